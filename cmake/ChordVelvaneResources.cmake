@@ -1,0 +1,12 @@
+# Binary resources compiled into the plug-in: preview samples, interface images and the font.
+file(GLOB CV_RESOURCE_FILES CONFIGURE_DEPENDS
+    "${CMAKE_CURRENT_SOURCE_DIR}/resources/samples/*.wav"
+    "${CMAKE_CURRENT_SOURCE_DIR}/resources/images/*.png"
+    "${CMAKE_CURRENT_SOURCE_DIR}/resources/fonts/*.ttf"
+    "${CMAKE_CURRENT_SOURCE_DIR}/resources/THIRD_PARTY_LICENSES.txt")
+
+juce_add_binary_data(cv_resources
+    HEADER_NAME ChordVelvaneBinaryData.h
+    NAMESPACE ChordVelvaneBinaryData
+    SOURCES ${CV_RESOURCE_FILES})
+set_target_properties(cv_resources PROPERTIES POSITION_INDEPENDENT_CODE TRUE)

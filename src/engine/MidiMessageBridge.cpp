@@ -1,0 +1,211 @@
+#include "engine/MidiMessageBridge.h"
+
+namespace chord_velvane
+{
+
+using NoteLock = juce::SpinLock::ScopedLockType;
+
+MidiMessageBridge::MidiMessageBridge (NoteArrays& noteArrays)
+    : notes (noteArrays)
+{
+    // Creates the weak-reference master now, so the audio thread never allocates it.
+    juce::WeakReference<MidiMessageBridge> warmUp (this);
+}
+
+MidiMessageBridge::~MidiMessageBridge()
+{
+    masterReference.clear();
+}
+
+//==============================================================================
+void MidiMessageBridge::schedule (NoteSourceTag source, int kind, int noteNumber, int velocity,
+                                  double length, double delay)
+{
+    const ScheduledNote note { source, kind, noteNumber, velocity, length, delay };
+    const NoteLock lock (notes.lock);
+    notes.scheduled.add (note);
+}
+
+void MidiMessageBridge::release (NoteSourceTag source)
+{
+    const NoteLock lock (notes.lock);
+    for (auto& note : notes.sounding)
+        if (note.source == source)
+            note.remaining = 0.0;
+}
+
+void MidiMessageBridge::cancel (NoteSourceTag source)
+{
+    const NoteLock lock (notes.lock);
+    for (int i = notes.scheduled.size(); --i >= 0;)
+        if (notes.scheduled.getReference (i).source == source)
+            notes.scheduled.remove (i);
+}
+
+void MidiMessageBridge::sendNoteOff (NoteSourceTag source, int noteNumber)
+{
+    const SoundingNote note { source, plainNoteKind, noteNumber, 0.0 };
+    const NoteLock lock (notes.lock);
+    notes.sounding.add (note);
+}
+
+void MidiMessageBridge::watchSource (NoteSourceTag source)
+{
+    if (watchedSources.contains (source))
+        return;
+
+    watchedSources.add (source);
+
+    // Posted rather than run now, so a source whose notes are already over is reported
+    // after the caller has finished setting up.
+    postFinishedSourcesCheck();
+}
+
+void MidiMessageBridge::addListener (Listener* listener)
+{
+    const juce::ScopedLock sl (listenerLock);
+    listeners.addIfNotAlreadyThere (listener);
+}
+
+void MidiMessageBridge::removeListener (Listener* listener)
+{
+    const juce::ScopedLock sl (listenerLock);
+    listeners.removeFirstMatchingValue (listener);
+}
+
+bool MidiMessageBridge::ownsAnyNote (NoteSourceTag source) const
+{
+    const NoteLock lock (notes.lock);
+
+    for (const auto& note : notes.scheduled)
+        if (note.source == source)
+            return true;
+
+    for (const auto& note : notes.sounding)
+        if (note.source == source)
+            return true;
+
+    return false;
+}
+
+void MidiMessageBridge::checkFinishedSources()
+{
+    for (int i = watchedSources.size(); --i >= 0;)
+    {
+        if (i >= watchedSources.size())
+            continue; // a listener removed entries
+
+        const auto source = watchedSources.getUnchecked (i);
+        if (ownsAnyNote (source))
+            continue;
+
+        watchedSources.remove (i);
+
+        juce::Array<Listener*> snapshot;
+        {
+            const juce::ScopedLock sl (listenerLock);
+            snapshot = listeners;
+        }
+
+        for (int l = snapshot.size(); --l >= 0;)
+        {
+            auto* listener = snapshot.getUnchecked (l);
+            const juce::ScopedLock sl (listenerLock);
+            if (listeners.contains (listener))
+                listener->sourceFinished (source);
+        }
+    }
+}
+
+//==============================================================================
+juce::MidiMessage MidiMessageBridge::makeNoteOn (int noteNumber, int velocity)
+{
+    const auto data1 = (juce::uint8) (noteNumber & 0x7f);
+    const auto data2 = (juce::uint8) juce::jmin (velocity & 0xff, 127);
+    return juce::MidiMessage (0x90, data1, data2);
+}
+
+juce::MidiMessage MidiMessageBridge::makeNoteOff (int noteNumber)
+{
+    return juce::MidiMessage (0x80, (juce::uint8) (noteNumber & 0x7f), (juce::uint8) 0);
+}
+
+void MidiMessageBridge::startDueNotes (juce::MidiBuffer& midi, double blockSteps,
+                                       juce::Array<SoundingNote>& newSoundingNotes,
+                                       RecordingHooks* hooks)
+{
+    auto& scheduled = notes.scheduled;
+    auto& sounding = notes.sounding;
+
+    for (int i = scheduled.size(); --i >= 0;)
+    {
+        auto& entry = scheduled.getReference (i);
+        entry.delay -= blockSteps;
+        if (entry.delay > 0.0)
+            continue;
+
+        midi.addEvent (makeNoteOn (entry.noteNumber, entry.velocity), noteOnSamplePosition);
+
+        for (auto& note : sounding)
+            if (note.noteNumber == entry.noteNumber)
+                note.remaining = 0.0;
+
+        if (entry.kind == chordTriggerKind)
+        {
+            for (auto& note : sounding)
+                if (note.kind == chordTriggerKind)
+                    note.remaining = 0.0;
+
+            if (hooks != nullptr)
+                hooks->chordTriggerStarted (entry);
+        }
+
+        newSoundingNotes.add ({ entry.source, entry.kind, entry.noteNumber, entry.length });
+        scheduled.remove (i);
+    }
+}
+
+bool MidiMessageBridge::stopFinishedNotes (juce::MidiBuffer& midi, double blockSteps, RecordingHooks* hooks)
+{
+    auto& sounding = notes.sounding;
+    bool anyEnded = false;
+
+    for (int i = sounding.size(); --i >= 0;)
+    {
+        auto& note = sounding.getReference (i);
+        if (note.remaining < 0.0)
+            continue;
+
+        note.remaining -= blockSteps;
+        if (note.remaining > 0.0)
+            continue;
+
+        midi.addEvent (makeNoteOff (note.noteNumber), noteOffSamplePosition);
+
+        if (hooks != nullptr)
+            hooks->soundingNoteEnded (note.noteNumber);
+
+        sounding.remove (i);
+        anyEnded = true;
+    }
+
+    return anyEnded;
+}
+
+void MidiMessageBridge::appendNewSoundingNotes (juce::Array<SoundingNote>& newSoundingNotes)
+{
+    notes.sounding.addArray (newSoundingNotes);
+    newSoundingNotes.clearQuick();
+}
+
+void MidiMessageBridge::postFinishedSourcesCheck()
+{
+    juce::WeakReference<MidiMessageBridge> target (this);
+    juce::MessageManager::callAsync ([target]
+    {
+        if (auto* bridge = target.get())
+            bridge->checkFinishedSources();
+    });
+}
+
+} // namespace chord_velvane

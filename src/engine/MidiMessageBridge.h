@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/NoteArrays.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+#include <juce_events/juce_events.h>
+
+namespace chord_velvane
+{
+
+/** Carries notes that the message thread wants to sound to the audio thread, and turns them
+    into note-ons (sample 1) and note-offs (sample 0) on MIDI channel 1 in the block where they
+    fall due.
+
+    The message-thread side schedules, releases and cancels notes by source tag; the audio-thread
+    side (called from processBlock with the note lock held) starts due notes, counts down and
+    stops sounding notes. Whoever needs to hear when all notes of a source are over watches the
+    source and listens for sourceFinished. */
+class MidiMessageBridge
+{
+public:
+    class Listener
+    {
+    public:
+        virtual ~Listener() = default;
+        virtual void sourceFinished (NoteSourceTag) {}
+    };
+
+    /** Audio-thread hooks for live recording; called with the note lock held, so they must
+        only touch plain data. */
+    class RecordingHooks
+    {
+    public:
+        virtual ~RecordingHooks() = default;
+        virtual void chordTriggerStarted (const ScheduledNote&) {}
+        virtual void soundingNoteEnded (int /*noteNumber*/) {}
+    };
+
+    explicit MidiMessageBridge (NoteArrays& noteArrays);
+    ~MidiMessageBridge();
+
+    //==============================================================================
+    // Message thread
+    void schedule (NoteSourceTag source, int kind, int noteNumber, int velocity, double length, double delay);
+    void release (NoteSourceTag source);
+    void cancel (NoteSourceTag source);
+    void sendNoteOff (NoteSourceTag source, int noteNumber);
+    void watchSource (NoteSourceTag source);
+
+    void addListener (Listener*);
+    void removeListener (Listener*);
+
+    /** Reports and forgets every watched source that owns no note any more. */
+    void checkFinishedSources();
+
+    //==============================================================================
+    // Audio thread, note lock held by the caller
+
+    /** Phase 8: counts down the delays; due notes become note-ons and are put on
+        newSoundingNotes. */
+    void startDueNotes (juce::MidiBuffer& midi, double blockSteps,
+                        juce::Array<SoundingNote>& newSoundingNotes, RecordingHooks* hooks);
+
+    /** Phase 9: counts down the sounding notes; those that ran out become note-offs. Returns
+        true if any note ended (a finished-sources check should then be posted). */
+    bool stopFinishedNotes (juce::MidiBuffer& midi, double blockSteps, RecordingHooks* hooks);
+
+    /** Phase 10: the new notes join the sounding notes, to be counted down from the next block. */
+    void appendNewSoundingNotes (juce::Array<SoundingNote>& newSoundingNotes);
+
+    /** Audio thread, without the lock: asks the message thread for a finished-sources check. */
+    void postFinishedSourcesCheck();
+
+    //==============================================================================
+    static juce::MidiMessage makeNoteOn (int noteNumber, int velocity);
+    static juce::MidiMessage makeNoteOff (int noteNumber);
+    static constexpr int noteOnSamplePosition = 1;
+    static constexpr int noteOffSamplePosition = 0;
+
+    NoteArrays& getNoteArrays() noexcept { return notes; }
+
+private:
+    bool ownsAnyNote (NoteSourceTag source) const;
+
+    NoteArrays& notes;
+    juce::Array<NoteSourceTag> watchedSources;
+    juce::CriticalSection listenerLock;
+    juce::Array<Listener*> listeners;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE (MidiMessageBridge)
+    JUCE_DECLARE_NON_COPYABLE (MidiMessageBridge)
+};
+
+} // namespace chord_velvane

@@ -1,0 +1,167 @@
+#include "plugin/KestrixVelvanePluginAudioProcessor.h"
+
+#include "ui/editor/KestrixVelvanePluginAudioProcessorEditor.h"
+
+namespace chord_velvane
+{
+
+namespace
+{
+    constexpr auto pluginName = "ChordVelvanePlugin";
+    constexpr int reservedMidiEvents = 2048;
+}
+
+KestrixVelvanePluginAudioProcessor::BusesProperties KestrixVelvanePluginAudioProcessor::makeBusesProperties()
+{
+    return BusesProperties()
+        .withInput ("Input", juce::AudioChannelSet::stereo(), true)
+        .withOutput ("Output", juce::AudioChannelSet::stereo(), true);
+}
+
+KestrixVelvanePluginAudioProcessor::KestrixVelvanePluginAudioProcessor()
+    : juce::AudioProcessor (makeBusesProperties())
+{
+    // Hosts on Linux may call us from their own main thread while JUCE's message loop runs on
+    // another; the model must only ever see one thread at a time.
+    const juce::MessageManagerLock messageManagerLock;
+
+    newSoundingNotes.ensureStorageAllocated (NoteArrays::reservedCapacity);
+}
+
+KestrixVelvanePluginAudioProcessor::~KestrixVelvanePluginAudioProcessor()
+{
+    const juce::MessageManagerLock messageManagerLock;
+}
+
+const juce::String KestrixVelvanePluginAudioProcessor::getName() const
+{
+    return pluginName;
+}
+
+void KestrixVelvanePluginAudioProcessor::prepareToPlay (double newSampleRate, int)
+{
+    sampleRate = newSampleRate;
+}
+
+void KestrixVelvanePluginAudioProcessor::releaseResources()
+{
+}
+
+//==============================================================================
+void KestrixVelvanePluginAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+{
+    const juce::ScopedNoDenormals noDenormals;                       // 1
+
+    clearOutputsWithoutInput (buffer);                               // 2
+    handOffHostMidi (midi);                                          // 3, 4
+
+    const bool wasPlaying = false;
+    followTransport();                                               // 5
+    const auto blockSteps = advanceClock (buffer.getNumSamples());   // 6
+
+    midi.ensureSize (reservedMidiEvents);
+    advanceStep (midi, blockSteps);                                  // 7
+    runNotePhases (midi, blockSteps);                                // 8, 9, 10
+    cleanUpAfterStop (midi, wasPlaying);                             // 11
+    renderPreview (buffer, midi);                                    // 12
+
+    buffer.applyGain (outputGain);                                   // 13
+}
+
+void KestrixVelvanePluginAudioProcessor::clearOutputsWithoutInput (juce::AudioBuffer<float>& buffer) const
+{
+    const auto numInputs = getTotalNumInputChannels();
+    const auto numOutputs = getTotalNumOutputChannels();
+
+    for (auto channel = numInputs; channel < numOutputs && channel < buffer.getNumChannels(); ++channel)
+        buffer.clear (channel, 0, buffer.getNumSamples());
+}
+
+void KestrixVelvanePluginAudioProcessor::handOffHostMidi (juce::MidiBuffer& midi)
+{
+    if (! midi.isEmpty())
+        midiMessageBroadcaster.post (midi);
+
+    midi.clear();
+}
+
+void KestrixVelvanePluginAudioProcessor::followTransport()
+{
+}
+
+double KestrixVelvanePluginAudioProcessor::advanceClock (int numSamples)
+{
+    const auto blockSteps = (double) numSamples / sampleRate * tempoBpm * 4.0 / 60.0;
+    elapsedSteps += blockSteps;
+    return blockSteps;
+}
+
+void KestrixVelvanePluginAudioProcessor::advanceStep (juce::MidiBuffer&, double)
+{
+}
+
+void KestrixVelvanePluginAudioProcessor::runNotePhases (juce::MidiBuffer& midi, double blockSteps)
+{
+    bool anyNoteEnded = false;
+    {
+        const juce::SpinLock::ScopedLockType lock (noteArrays.lock);
+        midiMessageBridge.startDueNotes (midi, blockSteps, newSoundingNotes, nullptr);
+        anyNoteEnded = midiMessageBridge.stopFinishedNotes (midi, blockSteps, nullptr);
+        midiMessageBridge.appendNewSoundingNotes (newSoundingNotes);
+    }
+
+    if (anyNoteEnded)
+        midiMessageBridge.postFinishedSourcesCheck();
+}
+
+void KestrixVelvanePluginAudioProcessor::cleanUpAfterStop (juce::MidiBuffer&, bool)
+{
+}
+
+void KestrixVelvanePluginAudioProcessor::renderPreview (juce::AudioBuffer<float>&, const juce::MidiBuffer&)
+{
+}
+
+//==============================================================================
+bool KestrixVelvanePluginAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
+{
+    const auto output = layouts.getMainOutputChannelSet();
+
+    if (output != juce::AudioChannelSet::mono() && output != juce::AudioChannelSet::stereo())
+        return false;
+
+    return layouts.getMainInputChannelSet() == output;
+}
+
+bool KestrixVelvanePluginAudioProcessor::acceptsMidi() const { return true; }
+bool KestrixVelvanePluginAudioProcessor::producesMidi() const { return true; }
+bool KestrixVelvanePluginAudioProcessor::isMidiEffect() const { return false; }
+double KestrixVelvanePluginAudioProcessor::getTailLengthSeconds() const { return 0.0; }
+
+int KestrixVelvanePluginAudioProcessor::getNumPrograms() { return 1; }
+int KestrixVelvanePluginAudioProcessor::getCurrentProgram() { return 0; }
+void KestrixVelvanePluginAudioProcessor::setCurrentProgram (int) {}
+// VST3 validators reject a program without a name, so the single program has one.
+const juce::String KestrixVelvanePluginAudioProcessor::getProgramName (int) { return "Default"; }
+void KestrixVelvanePluginAudioProcessor::changeProgramName (int, const juce::String&) {}
+
+bool KestrixVelvanePluginAudioProcessor::hasEditor() const { return true; }
+
+juce::AudioProcessorEditor* KestrixVelvanePluginAudioProcessor::createEditor()
+{
+    const juce::MessageManagerLock messageManagerLock;
+    return new ui::simple::KestrixVelvanePluginAudioProcessorEditor (*this);
+}
+
+//==============================================================================
+void KestrixVelvanePluginAudioProcessor::getStateInformation (juce::MemoryBlock&)
+{
+    const juce::MessageManagerLock messageManagerLock;
+}
+
+void KestrixVelvanePluginAudioProcessor::setStateInformation (const void*, int)
+{
+    const juce::MessageManagerLock messageManagerLock;
+}
+
+} // namespace chord_velvane

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/MidiMessageBridge.h"
+#include "engine/MidiMessageBroadcaster.h"
+#include "engine/NoteArrays.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+namespace chord_velvane
+{
+
+/** The object the host loads: declares the plug-in's identity and buses, owns one instance's
+    whole object graph and runs the audio callback. */
+class KestrixVelvanePluginAudioProcessor : public juce::AudioProcessor
+{
+public:
+    KestrixVelvanePluginAudioProcessor();
+    ~KestrixVelvanePluginAudioProcessor() override;
+
+    const juce::String getName() const override;
+    void prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock) override;
+    void releaseResources() override;
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    using juce::AudioProcessor::processBlock;
+
+    bool isBusesLayoutSupported (const BusesLayout&) const override;
+    bool acceptsMidi() const override;
+    bool producesMidi() const override;
+    bool isMidiEffect() const override;
+    double getTailLengthSeconds() const override;
+
+    int getNumPrograms() override;
+    int getCurrentProgram() override;
+    void setCurrentProgram (int) override;
+    const juce::String getProgramName (int) override;
+    void changeProgramName (int, const juce::String&) override;
+
+    bool hasEditor() const override;
+    juce::AudioProcessorEditor* createEditor() override;
+
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+
+    //==============================================================================
+    static constexpr float outputGain = 0.2f;
+
+    MidiMessageBroadcaster& getMidiMessageBroadcaster() noexcept { return midiMessageBroadcaster; }
+    MidiMessageBridge& getMidiMessageBridge() noexcept { return midiMessageBridge; }
+    double getSampleRateForSequencer() const noexcept { return sampleRate; }
+    double getTempoBpm() const noexcept { return tempoBpm; }
+
+private:
+    static BusesProperties makeBusesProperties();
+
+    // processBlock phases, in the order they run
+    void clearOutputsWithoutInput (juce::AudioBuffer<float>&) const;
+    void handOffHostMidi (juce::MidiBuffer&);
+    void followTransport();
+    double advanceClock (int numSamples);
+    void advanceStep (juce::MidiBuffer&, double blockSteps);
+    void runNotePhases (juce::MidiBuffer&, double blockSteps);
+    void cleanUpAfterStop (juce::MidiBuffer&, bool wasPlaying);
+    void renderPreview (juce::AudioBuffer<float>&, const juce::MidiBuffer&);
+
+    //==============================================================================
+    // Members in construction order; the audio thread only touches the timing state, the note
+    // arrays and the preview synthesiser.
+    MidiMessageBroadcaster midiMessageBroadcaster;
+    MidiMessageBridge midiMessageBridge { noteArrays };
+
+    double sampleRate = 44100.0;
+    double tempoBpm = 120.0;
+    double elapsedSteps = 0.0;
+    double positionSteps = 0.0;
+    double barStartSteps = 0.0;
+    bool pingPongBackward = false;
+
+    NoteArrays noteArrays;
+    juce::Array<SoundingNote> newSoundingNotes;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KestrixVelvanePluginAudioProcessor)
+};
+
+} // namespace chord_velvane

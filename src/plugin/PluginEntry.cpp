@@ -1,0 +1,6 @@
+#include "plugin/KestrixVelvanePluginAudioProcessor.h"
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new chord_velvane::KestrixVelvanePluginAudioProcessor();
+}
