@@ -1,0 +1,27 @@
+#include "model/focus/SequenceDataSelector.h"
+
+namespace chord_velvane
+{
+
+SequenceDataSelector::SequenceDataSelector (std::shared_ptr<juce::UndoManager> undoManager, SequenceDataList& library)
+    : LibrarySelection (std::move (undoManager), library, "SelectingSequenceName")
+{
+}
+
+void SequenceDataSelector::addListener (Listener* listener)
+{
+    if (listener != nullptr)
+        listeners.add (listener);
+}
+
+void SequenceDataSelector::removeListener (Listener* listener)
+{
+    listeners.remove (listener);
+}
+
+void SequenceDataSelector::announceSelection (bool duringUndoRedo)
+{
+    listeners.call ([this, duringUndoRedo] (Listener& l) { l.selectionChanged (*this, duringUndoRedo); });
+}
+
+} // namespace chord_velvane
