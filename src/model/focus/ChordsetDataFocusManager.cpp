@@ -118,8 +118,7 @@ void ChordsetDataFocusManager::focusChords (const std::vector<std::shared_ptr<Ba
 
 void ChordsetDataFocusManager::addListener (Listener* listener)
 {
-    if (listener != nullptr)
-        listeners.add (listener);
+    listeners.add (listener);
 }
 
 void ChordsetDataFocusManager::removeListener (Listener* listener)

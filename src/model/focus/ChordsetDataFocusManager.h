@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ChordsetData.h"
+#include "model/ListenerArray.h"
 
 #include <memory>
 #include <vector>
@@ -77,7 +78,7 @@ private:
     juce::Array<int> selectedSlots { 0 };
     int anchor = 0;
     bool lastToggleAdded = true;
-    juce::ListenerList<Listener, juce::Array<Listener*, juce::CriticalSection>> listeners;
+    ListenerArray<Listener, juce::CriticalSection> listeners;
 
     JUCE_DECLARE_NON_COPYABLE (ChordsetDataFocusManager)
 };

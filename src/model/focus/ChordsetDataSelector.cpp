@@ -3,15 +3,14 @@
 namespace chord_velvane
 {
 
-ChordsetDataSelector::ChordsetDataSelector (std::shared_ptr<juce::UndoManager> undoManager, ChordsetArrayData& library)
-    : LibrarySelection (std::move (undoManager), library, "SelectingChordsetName")
+ChordsetDataSelector::ChordsetDataSelector (std::shared_ptr<juce::UndoManager> undoManagerToUse, ChordsetArrayData& libraryToUse)
+    : LibrarySelection (std::move (undoManagerToUse), libraryToUse, "SelectingChordsetName")
 {
 }
 
 void ChordsetDataSelector::addListener (Listener* listener)
 {
-    if (listener != nullptr)
-        listeners.add (listener);
+    listeners.add (listener);
 }
 
 void ChordsetDataSelector::removeListener (Listener* listener)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ChordsetArrayData.h"
+#include "model/ListenerArray.h"
 #include "model/focus/LibrarySelection.h"
 
 namespace chord_velvane
@@ -30,7 +31,7 @@ public:
 private:
     void announceSelection (bool duringUndoRedo) override;
 
-    juce::ListenerList<Listener> listeners;
+    ListenerArray<Listener> listeners;
 };
 
 } // namespace chord_velvane

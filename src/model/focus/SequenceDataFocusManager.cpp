@@ -125,8 +125,7 @@ void SequenceDataFocusManager::setFocusedSteps (const std::vector<std::shared_pt
 
 void SequenceDataFocusManager::addListener (Listener* listener)
 {
-    if (listener != nullptr)
-        listeners.add (listener);
+    listeners.add (listener);
 }
 
 void SequenceDataFocusManager::removeListener (Listener* listener)

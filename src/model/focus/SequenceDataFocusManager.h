@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ListenerArray.h"
 #include "model/SequenceData.h"
 
 #include <memory>
@@ -97,7 +98,7 @@ private:
     std::vector<std::shared_ptr<StepData>> focusedSteps;
     StepAddress anchor;
     bool lastToggleAdded = true;
-    juce::ListenerList<Listener, juce::Array<Listener*, juce::CriticalSection>> listeners;
+    ListenerArray<Listener, juce::CriticalSection> listeners;
 
     JUCE_DECLARE_NON_COPYABLE (SequenceDataFocusManager)
 };

@@ -3,15 +3,14 @@
 namespace chord_velvane
 {
 
-SequenceDataSelector::SequenceDataSelector (std::shared_ptr<juce::UndoManager> undoManager, SequenceDataList& library)
-    : LibrarySelection (std::move (undoManager), library, "SelectingSequenceName")
+SequenceDataSelector::SequenceDataSelector (std::shared_ptr<juce::UndoManager> undoManagerToUse, SequenceDataList& libraryToUse)
+    : LibrarySelection (std::move (undoManagerToUse), libraryToUse, "SelectingSequenceName")
 {
 }
 
 void SequenceDataSelector::addListener (Listener* listener)
 {
-    if (listener != nullptr)
-        listeners.add (listener);
+    listeners.add (listener);
 }
 
 void SequenceDataSelector::removeListener (Listener* listener)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ListenerArray.h"
 #include "model/SequenceDataList.h"
 #include "model/focus/LibrarySelection.h"
 
@@ -30,7 +31,7 @@ public:
 private:
     void announceSelection (bool duringUndoRedo) override;
 
-    juce::ListenerList<Listener> listeners;
+    ListenerArray<Listener> listeners;
 };
 
 } // namespace chord_velvane

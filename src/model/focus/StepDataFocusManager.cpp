@@ -125,8 +125,7 @@ void StepDataFocusManager::pasteOntoFocus (const StepDataList& copies)
 
 void StepDataFocusManager::addListener (Listener* listener)
 {
-    if (listener != nullptr)
-        listeners.add (listener);
+    listeners.add (listener);
 }
 
 void StepDataFocusManager::removeListener (Listener* listener)

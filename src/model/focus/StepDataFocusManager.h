@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ListenerArray.h"
 #include "model/focus/ChordsetDataFocusManager.h"
 #include "model/focus/SequenceDataFocusManager.h"
 #include "model/focus/StepPlacement.h"
@@ -81,7 +82,7 @@ private:
     std::shared_ptr<BaseStepData> currentItem;
     std::shared_ptr<BaseStepData> overrideItem;
     bool allFocusedEqual = true;
-    juce::ListenerList<Listener, juce::Array<Listener*, juce::CriticalSection>> listeners;
+    ListenerArray<Listener, juce::CriticalSection> listeners;
 
     JUCE_DECLARE_NON_COPYABLE (StepDataFocusManager)
 };
