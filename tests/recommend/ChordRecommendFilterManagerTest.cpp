@@ -59,11 +59,12 @@ TEST_F (StandardListFixture, FollowsTheSelectedStockChordAndItsNotes)
     EXPECT_EQ (standard.getNumRecommendations(), 21);
     EXPECT_EQ (log.entries, (Log { "L:changed" }));
 
-    slot (3)->copyFrom (*slot (4)); // an empty chord: fewer than three notes
+    log.clear();
+    slot (3)->setNotes ({ 48, 55 }); // fewer than three notes
     EXPECT_EQ (standard.getNumRecommendations(), 0);
     for (int i = 0; i < 21; ++i)
         EXPECT_TRUE (standard.getRecommendedChord (i)->isEmpty()) << "slot " << i << " must be emptied";
-    EXPECT_FALSE (log.entries.size() < 2) << "listeners told about the emptied list";
+    ASSERT_FALSE (log.entries.empty()) << "listeners told about the emptied list";
 }
 
 TEST_F (StandardListFixture, FilterModeSwitchesBetweenFollowUpsAndVoicings)
