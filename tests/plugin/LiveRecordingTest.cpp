@@ -127,7 +127,7 @@ const BindingCase bindingCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P (LiveRecording, LiveRecordingBinding, ::testing::ValuesIn (bindingCases),
-                          [] (const auto& info) { return std::string (info.param.name); });
+                          [] (const auto& testInfo) { return std::string (testInfo.param.name); });
 
 TEST (LiveRecording, NothingIsRecordedWhileNotArmed)
 {

@@ -130,7 +130,7 @@ const OrderCase orderCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P (Sequencer, SequencerOrder, ::testing::ValuesIn (orderCases),
-                          [] (const auto& info) { return std::string (info.param.name); });
+                          [] (const auto& testInfo) { return std::string (testInfo.param.name); });
 
 TEST (SequencerTransport, AHostLoopingBackStartsANewBar)
 {

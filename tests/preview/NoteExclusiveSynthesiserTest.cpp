@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace chord_velvane;
@@ -96,7 +97,8 @@ TEST_P (PreviewPitch, PlaysTheRightSampleAtTheNotesPitch)
     ASSERT_EQ (voices.size(), 1u);
     EXPECT_EQ (f.soundNameOf (voices[0]), c.sample);
 
-    const auto measured = estimateFrequency (buffer, 12000, 8192, hz (c.note) * 0.8, hz (c.note) * 1.25);
+    const auto tenPeriods = (int) (10.0 * outputRate / hz (c.note));
+    const auto measured = estimateFrequency (buffer, 12000, std::max (8192, tenPeriods), hz (c.note) * 0.8, hz (c.note) * 1.25);
     EXPECT_NEAR (cents (measured, hz (c.note)), 0.0, 5.0) << measured;
 }
 
@@ -108,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P (NoteExclusiveSynthesiser, PreviewPitch, ::testing::Val
     PitchCase { 45, "EP1_044.wav" },
     PitchCase { 98, "EP1_100.wav" },
     PitchCase { 106, "EP1_100.wav" }),
-    [] (const auto& info) { return "Note" + std::to_string (info.param.note); });
+    [] (const auto& testInfo) { return "Note" + std::to_string (testInfo.param.note); });
 
 TEST (NoteExclusiveSynthesiser, NotesOutside15To106AreSilent)
 {
