@@ -61,9 +61,9 @@ void BM_ProcessBlockWhilePlayingWith16Voices (benchmark::State& state)
 
     const auto budgetSeconds = blockSize / sampleRate;
     state.counters["activeVoices"] = activeVoices;
-    state.counters["budgetPercent"] = benchmark::Counter (100.0 / budgetSeconds,
-                                                          benchmark::Counter::kIsIterationInvariantRate
-                                                              | benchmark::Counter::kInvert);
+    // time per block as a percentage of the block's real-time budget (10.67 ms)
+    state.counters["budgetPercent"] = benchmark::Counter ((double) state.iterations() * budgetSeconds / 100.0,
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK (BM_ProcessBlockWhilePlayingWith16Voices)->Unit (benchmark::kMicrosecond);
 
