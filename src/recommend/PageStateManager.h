@@ -1,0 +1,44 @@
+#pragma once
+
+#include "recommend/GuardedListenerList.h"
+
+namespace chord_velvane
+{
+
+/** The page position of one recommendation list: how many pages it has and which one is shown.
+    Message thread only; listeners are told synchronously. */
+class PageStateManager
+{
+public:
+    class Listener
+    {
+    public:
+        virtual ~Listener() = default;
+        virtual void currentPageChanged (int /*newPage*/) {}
+        virtual void pageCountChanged (int /*newCount*/) {}
+    };
+
+    int getPageCount() const noexcept { return pageCount; }
+    int getCurrentPage() const noexcept { return currentPage; }
+
+    /** A new list: always goes back to page 0 (and says so), then takes the count if it differs. */
+    void setPageCount (int newCount);
+
+    /** Moves to a page inside 0 .. pageCount - 1; other pages and the current one are ignored. */
+    void setCurrentPage (int newPage);
+
+    /** Moves by delta pages, stopping at the first and the last page. */
+    void stepPage (int delta);
+
+    void addListener (Listener* listener) { listeners.add (listener); }
+    void removeListener (Listener* listener) { listeners.remove (listener); }
+
+private:
+    void changeCurrentPage (int newPage);
+
+    int pageCount = 1;
+    int currentPage = 0;
+    GuardedListenerList<Listener> listeners;
+};
+
+} // namespace chord_velvane
