@@ -2,6 +2,7 @@
 
 #include "midifile/MidiFileWriter.h"
 #include "model/SequenceData.h"
+#include "storage/LibraryFiles.h"
 
 namespace chord_velvane
 {
@@ -35,10 +36,7 @@ std::vector<ExportNote> collectSequenceNotes (const SequenceData& sequence)
 
 juce::File getExportFilePath()
 {
-    return juce::File::getSpecialLocation (juce::File::userDocumentsDirectory)
-        .getChildFile ("KALVEN")
-        .getChildFile ("ChordVelvanePlugin")
-        .getChildFile ("ChordVelvanePlugin.mid");
+    return LibraryFiles().getMidiExportFile();
 }
 
 bool exportSequenceToMidiFile (const SequenceData& sequence)
@@ -48,6 +46,9 @@ bool exportSequenceToMidiFile (const SequenceData& sequence)
 
 bool exportSequenceToMidiFile (const SequenceData& sequence, const juce::File& target)
 {
+    if (target == juce::File())
+        return false;
+
     return MidiFileWriter::writeTrackToFile (MidiFileWriter::buildSequenceTrack (collectSequenceNotes (sequence)), target);
 }
 
@@ -58,6 +59,9 @@ bool exportChordToMidiFile (const BaseStepData& chord)
 
 bool exportChordToMidiFile (const BaseStepData& chord, const juce::File& target)
 {
+    if (target == juce::File())
+        return false;
+
     std::vector<ExportNote> notes;
     appendNotes (notes, chord, 0);
     return MidiFileWriter::writeTrackToFile (MidiFileWriter::buildChordTrack (notes), target);

@@ -9,7 +9,8 @@ class BaseStepData;
 class SequenceData;
 
 /** The scratch file that drags out of the editor hand to the host: ChordVelvanePlugin.mid in
-    the library folder. Every export replaces it. */
+    the library folder. Every export replaces it. An empty File when the user's documents
+    folder is unknown; exports to it fail. */
 juce::File getExportFilePath();
 
 /** Writes the pages in use of the sequence to the export file (or to `target`). Returns false
