@@ -32,8 +32,7 @@ bool KeyScaleStateManager::areAllNotesInKeyScale (const juce::Array<int>& noteNu
 
 void KeyScaleStateManager::addListener (Listener* listener)
 {
-    if (listener != nullptr)
-        listeners.add (listener);
+    listeners.add (listener);
 }
 
 void KeyScaleStateManager::removeListener (Listener* listener)

@@ -2,6 +2,7 @@
 
 #include "chords/KeyStateManager.h"
 #include "chords/ScaleStateManager.h"
+#include "model/ListenerArray.h"
 
 namespace chord_velvane
 {
@@ -44,7 +45,7 @@ private:
 
     KeyStateManager keyStateManager;
     ScaleStateManager scaleStateManager;
-    juce::ListenerList<Listener, juce::Array<Listener*, juce::CriticalSection>> listeners;
+    ListenerArray<Listener, juce::CriticalSection> listeners;
 
     JUCE_DECLARE_NON_COPYABLE (KeyScaleStateManager)
 };

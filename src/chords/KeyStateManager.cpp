@@ -28,8 +28,7 @@ void KeyStateManager::setKey (int index)
 
 void KeyStateManager::addListener (Listener* listener)
 {
-    if (listener != nullptr)
-        listeners.add (listener);
+    listeners.add (listener);
 }
 
 void KeyStateManager::removeListener (Listener* listener)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ListenerArray.h"
+
 #include <juce_core/juce_core.h>
 
 namespace chord_velvane
@@ -37,7 +39,7 @@ public:
 
 private:
     int selectedIndex = 0;
-    juce::ListenerList<Listener, juce::Array<Listener*, juce::CriticalSection>> listeners;
+    ListenerArray<Listener, juce::CriticalSection> listeners;
 
     JUCE_DECLARE_NON_COPYABLE (KeyStateManager)
 };

@@ -79,8 +79,7 @@ bool ScaleStateManager::isInScale (int offset) const
 
 void ScaleStateManager::addListener (Listener* listener)
 {
-    if (listener != nullptr)
-        listeners.add (listener);
+    listeners.add (listener);
 }
 
 void ScaleStateManager::removeListener (Listener* listener)

@@ -1,0 +1,111 @@
+#include "plugin/PluginStateChunk.h"
+
+#include <gtest/gtest.h>
+
+using namespace chord_velvane;
+
+namespace
+{
+
+juce::MemoryBlock chunkOf (const juce::String& xmlText)
+{
+    juce::MemoryBlock block;
+    PluginStateChunk::write (*juce::parseXML (xmlText), block);
+    return block;
+}
+
+juce::MemoryBlock rawChunk (juce::uint32 magic, juce::int32 length, const juce::String& text)
+{
+    juce::MemoryOutputStream out;
+    out.writeInt ((int) magic);
+    out.writeInt (length);
+    out.write (text.toRawUTF8(), text.getNumBytesAsUTF8());
+    out.writeByte (0);
+    return out.getMemoryBlock();
+}
+
+TEST (PluginStateChunk, WritesMagicLengthSingleLineTextAndZero)
+{
+    const auto block = chunkOf ("<KestrixVelvanePluginState SelectedChordsetName=\"Pop\">\n  <ChordsetData/>\n</KestrixVelvanePluginState>");
+    const auto* bytes = static_cast<const char*> (block.getData());
+
+    EXPECT_EQ (juce::String (bytes, 4), "VC2!");
+    const auto length = (int) juce::ByteOrder::littleEndianInt (bytes + 4);
+    EXPECT_EQ ((int) block.getSize(), 8 + length + 1);
+    EXPECT_EQ (bytes[8 + length], 0);
+
+    const auto text = juce::String::fromUTF8 (bytes + 8, length);
+    EXPECT_TRUE (text.startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    EXPECT_FALSE (text.containsChar ('\n'));
+    EXPECT_TRUE (text.contains ("<ChordsetData/>"));
+}
+
+TEST (PluginStateChunk, RoundTripsNonAsciiNames)
+{
+    const auto block = chunkOf (juce::String::fromUTF8 ("<KestrixVelvanePluginState SelectedSequenceName=\"Caf\xc3\xa9\"/>"));
+    const auto xml = PluginStateChunk::read (block.getData(), (int) block.getSize());
+    ASSERT_NE (xml, nullptr);
+    EXPECT_EQ (xml->getStringAttribute ("SelectedSequenceName"), juce::String::fromUTF8 ("Caf\xc3\xa9"));
+}
+
+struct DamagedChunk
+{
+    const char* name;
+    juce::MemoryBlock bytes;
+    bool readable;
+};
+
+TEST (PluginStateChunk, ReadsOnlyWellFormedChunks)
+{
+    const juce::String doc ("<KestrixVelvanePluginState/>");
+    const auto good = rawChunk (PluginStateChunk::magic, doc.length(), doc);
+
+    juce::MemoryBlock eightBytes (good.getData(), 8);
+    juce::MemoryBlock truncatedText (good.getData(), 8 + 10);
+    juce::MemoryBlock cutBeforeZero (good.getData(), good.getSize() - 1);
+
+    const DamagedChunk cases[] = {
+        { "good", good, true },
+        { "exactly eight bytes", eightBytes, false },
+        { "empty", {}, false },
+        { "wrong magic", rawChunk (0x21324357, doc.length(), doc), false },
+        { "zero length", rawChunk (PluginStateChunk::magic, 0, doc), false },
+        { "negative length", rawChunk (PluginStateChunk::magic, -5, doc), false },
+        { "length beyond the data is read to the end", rawChunk (PluginStateChunk::magic, 1 << 30, doc), true },
+        { "cut before the zero byte", cutBeforeZero, true },
+        { "not xml", rawChunk (PluginStateChunk::magic, 12, "hello world!"), false },
+        { "invalid utf-8", rawChunk (PluginStateChunk::magic, 6, "<a\xff\xfe/>"), false },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (PluginStateChunk::read (c.bytes.getData(), (int) c.bytes.getSize()) != nullptr, c.readable) << c.name;
+
+    EXPECT_EQ (PluginStateChunk::read (nullptr, 100), nullptr);
+
+    // The XML parser is lenient with a cut-off tag; what comes back is at least not our state.
+    const auto cut = PluginStateChunk::read (truncatedText.getData(), (int) truncatedText.getSize());
+    EXPECT_TRUE (cut == nullptr || ! cut->hasTagName ("KestrixVelvanePluginState"));
+}
+
+TEST (PluginStateChunk, SurvivesRandomMutations)
+{
+    const auto original = chunkOf ("<KestrixVelvanePluginState SelectedChordsetName=\"A\" SelectedSequenceName=\"B\">"
+                                   "<ChordsetData Name=\"A\"><BaseStepData><NoteData NoteNumber=\"60\" Velocity=\"100\" GateLength=\"4\"/>"
+                                   "</BaseStepData></ChordsetData><SequenceData Name=\"B\"/></KestrixVelvanePluginState>");
+    juce::Random random (1234);
+
+    for (int round = 0; round < 3000; ++round)
+    {
+        juce::MemoryBlock mutated (original);
+        auto* bytes = static_cast<juce::uint8*> (mutated.getData());
+        const auto flips = 1 + random.nextInt (8);
+        for (int i = 0; i < flips; ++i)
+            bytes[random.nextInt ((int) mutated.getSize())] = (juce::uint8) random.nextInt (256);
+        const auto size = random.nextBool() ? (int) mutated.getSize() : random.nextInt ((int) mutated.getSize() + 1);
+
+        PluginStateChunk::read (mutated.getData(), size); // must simply not crash
+    }
+    SUCCEED();
+}
+
+} // namespace
