@@ -17,4 +17,11 @@ bool chordFitsFilters (const juce::Array<int>& noteNumbers,
         && rootPoly.getPolyStateManager().isNoteCountOn (noteNumbers.size());
 }
 
+bool chordFitsFilters (const BaseStepData& chord,
+                       const KeyScaleStateManager& keyScale,
+                       const RootPolyStateManager& rootPoly)
+{
+    return chordFitsFilters (chord.getNoteNumbers(), keyScale, rootPoly);
+}
+
 } // namespace chord_velvane

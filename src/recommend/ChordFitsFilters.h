@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chords/KeyScaleStateManager.h"
+#include "model/BaseStepData.h"
 #include "recommend/RootPolyStateManager.h"
 
 namespace chord_velvane
@@ -11,6 +12,11 @@ namespace chord_velvane
     class and the note-count filter passes its 3 to 6 notes. Filters never remove a chord from a
     list; they only decide how it is drawn. */
 bool chordFitsFilters (const juce::Array<int>& noteNumbers,
+                       const KeyScaleStateManager& keyScale,
+                       const RootPolyStateManager& rootPoly);
+
+/** The same test for a recommended chord. */
+bool chordFitsFilters (const BaseStepData& chord,
                        const KeyScaleStateManager& keyScale,
                        const RootPolyStateManager& rootPoly);
 

@@ -36,6 +36,10 @@ TEST_P (ChordFitsFiltersCases, DecidesFitting)
         notes.add (n);
 
     EXPECT_EQ (chordFitsFilters (notes, keyScale, rootPoly), c.fits);
+
+    BaseStepData chord { nullptr };
+    chord.setNotes (notes);
+    EXPECT_EQ (chordFitsFilters (chord, keyScale, rootPoly), c.fits) << "the chord overload agrees";
 }
 
 constexpr int keyC = 0, keyD = 2, chroma = 0, ionian = 1;

@@ -6,6 +6,8 @@
 namespace chord_velvane::test
 {
 
+using Log = std::vector<std::string>;
+
 /** Collects what listeners were told, in call order, as short strings like "A:page 0". */
 struct CallLog
 {
