@@ -1,6 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace chord_velvane::test
 {
@@ -13,6 +14,12 @@ void useScratchHomeFolder()
         ::setenv ("HOME", folder, 1);
         ::setenv ("XDG_CONFIG_HOME", (std::string (folder) + "/.config").c_str(), 1);
         ::setenv ("XDG_DATA_HOME", (std::string (folder) + "/.local/share").c_str(), 1);
+
+        // Test processes run in parallel: each gets its own temporary folder, so scratch
+        // folders picked by name in it cannot be shared (and deleted) by another process.
+        const auto temporary = std::string (folder) + "/tmp";
+        if (::mkdir (temporary.c_str(), 0700) == 0)
+            ::setenv ("TMPDIR", temporary.c_str(), 1);
     }
 }
 

@@ -1,0 +1,74 @@
+#include "midifile/MidiFileDrop.h"
+
+#include "midifile/MidiFileImport.h"
+#include "model/SequenceData.h"
+
+namespace chord_velvane::MidiFileDrop
+{
+
+namespace
+{
+
+const char* const importTransactionName = "MidiInputArea: From Midi File";
+const char* const emptyTransactionName = "Empty Transaction";
+
+void beginTransaction (const std::shared_ptr<juce::UndoManager>& undoManager, const char* name)
+{
+    if (undoManager != nullptr)
+        undoManager->beginNewTransaction (name);
+}
+
+bool importIntoWorkingSequence (const juce::File& file,
+                                SequenceData& workingSequence,
+                                const std::shared_ptr<juce::UndoManager>& undoManager)
+{
+    // The file is read into a detached sequence first, so a failed import leaves no trace.
+    SequenceData imported (nullptr);
+
+    if (! importMidiFile (imported, file))
+        return false;
+
+    beginTransaction (undoManager, importTransactionName);
+    workingSequence.copyFrom (imported);
+    beginTransaction (undoManager, emptyTransactionName);
+    return true;
+}
+
+} // namespace
+
+bool isMidiFilePath (const juce::String& path)
+{
+    return path.endsWithIgnoreCase (".mid") || path.endsWithIgnoreCase (".midi");
+}
+
+bool isInterestedInFileDrag (const juce::StringArray& paths)
+{
+    for (const auto& path : paths)
+        if (isMidiFilePath (path))
+            return true;
+
+    return false;
+}
+
+int filesDropped (const juce::StringArray& paths,
+                  SequenceData& workingSequence,
+                  const std::shared_ptr<juce::UndoManager>& undoManager)
+{
+    int imported = 0;
+
+    for (const auto& path : paths)
+    {
+        // Relative or empty paths name nothing we can open reliably.
+        if (path.isEmpty() || ! juce::File::isAbsolutePath (path))
+            continue;
+
+        const juce::File file (path);
+
+        if (file.existsAsFile() && importIntoWorkingSequence (file, workingSequence, undoManager))
+            ++imported;
+    }
+
+    return imported;
+}
+
+} // namespace chord_velvane::MidiFileDrop
