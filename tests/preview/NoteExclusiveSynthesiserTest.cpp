@@ -85,6 +85,8 @@ double cents (double measured, double expected) { return 1200.0 * std::log2 (mea
 
 struct PitchCase { int note; const char* sample; };
 
+void PrintTo (const PitchCase& c, std::ostream* os) { *os << "note " << c.note; }
+
 class PreviewPitch : public ::testing::TestWithParam<PitchCase> {};
 
 TEST_P (PreviewPitch, PlaysTheRightSampleAtTheNotesPitch)
