@@ -242,3 +242,28 @@ TEST (PreviewSamples, DecodeAsCleanEvenMonoNotes)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST (PreviewSamples, GeneratorReproducesTheCommittedSample)
+{
+    const juce::File sourceDir (CV_SOURCE_DIR);
+    const auto committed = sourceDir.getChildFile ("resources/samples/EP1_100.wav");
+    test::ScratchFolder scratch;
+
+    juce::ChildProcess generator;
+    ASSERT_TRUE (generator.start (juce::StringArray { "python3",
+                                                      sourceDir.getChildFile ("tools/generate_epiano_samples.py").getFullPathName(),
+                                                      "--notes", "100",
+                                                      "--out", scratch.getFolder().getFullPathName() }));
+    const auto output = generator.readAllProcessOutput();
+    ASSERT_EQ (generator.getExitCode(), 0u) << output;
+
+    juce::MemoryBlock expected, regenerated;
+    ASSERT_TRUE (committed.loadFileAsData (expected));
+    ASSERT_TRUE (scratch.getChildFile ("EP1_100.wav").loadFileAsData (regenerated));
+    EXPECT_TRUE (expected == regenerated);
+}
+
+} // namespace
