@@ -155,10 +155,10 @@ private:
     NoteArrays noteArrays;
     juce::Array<SoundingNote> newSoundingNotes;
     RecordSlots recordSlots;
-    // The sequencer's notes carry the playback sequence's address as their source tag (the tag
-    // of whatever holds the working sequence).
+    // The sequencer's notes carry the sequence focus manager (the holder of the working
+    // sequence) as their source tag.
     StepSequencer stepSequencer { { sequenceStateManager, runningDirectionModeManager, timing, recordSlots,
-                                    noteArrays, playbackSequence, recordedNotePoster, &playbackSequence } };
+                                    noteArrays, playbackSequence, recordedNotePoster, &sequenceDataFocusManager } };
 
     juce::SharedResourcePointer<PreviewSoundLibrary> previewSounds;
     NoteExclusiveSynthesiser previewSynth;
