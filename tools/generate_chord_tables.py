@@ -786,6 +786,7 @@ PINNED_NEXT = [
     ((48, 52, 55), 21, []),
     ((80, 83, 87), 0, []),
 ]
+G_SHARP_MINOR_VOICINGS = 96
 NO_FOLLOW_UPS = ["Fm7(11)[20]", "Fsus4[15]", "Gm[16]", "G#m[16]"]
 
 
@@ -904,6 +905,22 @@ def apply_pins(table, candidates):
                 per_group[c["notes"][:2]] += 1
                 chosen[c["id"]] = c
                 inside.append(c)
+    # the G# minor-family root voicings number 96
+    have = [c for c in chosen.values() if c["is_root"] and c["cat"] == E_MIN and c["bass_pc"] == 8]
+    spare = sorted((c for c in candidates.values() if c["is_root"] and c["cat"] == E_MIN
+                    and c["bass_pc"] == 8 and c["id"] not in chosen and in_range(c["id"]) and free(c)
+                    and c["id"] > pack(PINNED_POSITIONS[-1][1])),
+                   key=lambda c: (-c["score"], c["id"]))
+    per_name = defaultdict(int)
+    for c in chosen.values():
+        per_name[c["base"]] += 1
+    while len(have) < G_SHARP_MINOR_VOICINGS and spare:
+        c = spare.pop(0)
+        if per_name[c["base"]] >= MAX_VOICINGS_PER_NAME:
+            continue
+        per_name[c["base"]] += 1
+        chosen[c["id"]] = c
+        have.append(c)
     return sorted(chosen.values(), key=lambda c: c["id"])
 
 
@@ -941,6 +958,8 @@ def check_pins(table):
         assert name in names, name
     for base, number in PINNED_NUMBERS:
         assert "%s[%d]" % (base, number) in names, base
+    assert sum(1 for c in table if c["is_root"] and c["cat"] == E_MIN
+               and c["bass_pc"] == 8) == G_SHARP_MINOR_VOICINGS
 
 
 def build():

@@ -406,6 +406,7 @@ TEST (ChordTableLookups, CandidateLists)
     // G#m[16]: no follow-ups, and the list of G# minor-family root voicings, itself included.
     EXPECT_TRUE (nextChordNoteLists ({ 80, 83, 87 }).isEmpty());
     const auto gSharpMinor = voicingChordNoteLists ({ 80, 83, 87 });
+    EXPECT_EQ (gSharpMinor.size(), 96);
     EXPECT_EQ (gSharpMinor.size(), (int) gChordVoicingSize[8][eMin]);
     EXPECT_TRUE (gSharpMinor.contains (Notes { 80, 83, 87 }));
 
