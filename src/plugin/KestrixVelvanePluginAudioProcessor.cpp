@@ -26,6 +26,9 @@ KestrixVelvanePluginAudioProcessor::KestrixVelvanePluginAudioProcessor()
     const juce::MessageManagerLock messageManagerLock;
 
     newSoundingNotes.ensureStorageAllocated (NoteArrays::reservedCapacity);
+
+    previewSynth.getSoundOnValue().referTo (sequenceStateManager.getSoundOnValue());
+    previewSounds->installInto (previewSynth);
 }
 
 KestrixVelvanePluginAudioProcessor::~KestrixVelvanePluginAudioProcessor()
@@ -40,7 +43,12 @@ const juce::String KestrixVelvanePluginAudioProcessor::getName() const
 
 void KestrixVelvanePluginAudioProcessor::prepareToPlay (double newSampleRate, int)
 {
-    sampleRate = newSampleRate;
+    timing.sampleRate = newSampleRate;
+
+    previewSynth.clearVoices();
+    for (int i = 0; i < numPreviewVoices; ++i)
+        previewSynth.addVoice (new NoteExclusiveVoice());
+    previewSynth.setCurrentPlaybackSampleRate (newSampleRate);
 }
 
 void KestrixVelvanePluginAudioProcessor::releaseResources()
@@ -55,7 +63,7 @@ void KestrixVelvanePluginAudioProcessor::processBlock (juce::AudioBuffer<float>&
     clearOutputsWithoutInput (buffer);                               // 2
     handOffHostMidi (midi);                                          // 3, 4
 
-    const bool wasPlaying = false;
+    const auto wasPlaying = sequenceStateManager.isPlaying();
     followTransport();                                               // 5
     const auto blockSteps = advanceClock (buffer.getNumSamples());   // 6
 
@@ -64,6 +72,7 @@ void KestrixVelvanePluginAudioProcessor::processBlock (juce::AudioBuffer<float>&
     runNotePhases (midi, blockSteps);                                // 8, 9, 10
     cleanUpAfterStop (midi, wasPlaying);                             // 11
     renderPreview (buffer, midi);                                    // 12
+    stepSequencer.postFinishedRecordings();
 
     buffer.applyGain (outputGain);                                   // 13
 }
@@ -87,17 +96,21 @@ void KestrixVelvanePluginAudioProcessor::handOffHostMidi (juce::MidiBuffer& midi
 
 void KestrixVelvanePluginAudioProcessor::followTransport()
 {
+    auto* hostPlayHead = getPlayHead();
+    stepSequencer.followTransport (hostPlayHead != nullptr ? hostPlayHead->getPosition()
+                                                           : juce::Optional<juce::AudioPlayHead::PositionInfo>());
 }
 
 double KestrixVelvanePluginAudioProcessor::advanceClock (int numSamples)
 {
-    const auto blockSteps = (double) numSamples / sampleRate * tempoBpm * 4.0 / 60.0;
-    elapsedSteps += blockSteps;
+    const auto blockSteps = timing.stepsForSamples (numSamples);
+    timing.elapsedSteps += blockSteps;
     return blockSteps;
 }
 
-void KestrixVelvanePluginAudioProcessor::advanceStep (juce::MidiBuffer&, double)
+void KestrixVelvanePluginAudioProcessor::advanceStep (juce::MidiBuffer& midi, double blockSteps)
 {
+    stepSequencer.advanceStep (midi, blockSteps, newSoundingNotes);
 }
 
 void KestrixVelvanePluginAudioProcessor::runNotePhases (juce::MidiBuffer& midi, double blockSteps)
@@ -105,8 +118,8 @@ void KestrixVelvanePluginAudioProcessor::runNotePhases (juce::MidiBuffer& midi, 
     bool anyNoteEnded = false;
     {
         const juce::SpinLock::ScopedLockType lock (noteArrays.lock);
-        midiMessageBridge.startDueNotes (midi, blockSteps, newSoundingNotes, nullptr);
-        anyNoteEnded = midiMessageBridge.stopFinishedNotes (midi, blockSteps, nullptr);
+        midiMessageBridge.startDueNotes (midi, blockSteps, newSoundingNotes, &stepSequencer);
+        anyNoteEnded = midiMessageBridge.stopFinishedNotes (midi, blockSteps, &stepSequencer);
         midiMessageBridge.appendNewSoundingNotes (newSoundingNotes);
     }
 
@@ -114,12 +127,14 @@ void KestrixVelvanePluginAudioProcessor::runNotePhases (juce::MidiBuffer& midi, 
         midiMessageBridge.postFinishedSourcesCheck();
 }
 
-void KestrixVelvanePluginAudioProcessor::cleanUpAfterStop (juce::MidiBuffer&, bool)
+void KestrixVelvanePluginAudioProcessor::cleanUpAfterStop (juce::MidiBuffer& midi, bool wasPlaying)
 {
+    stepSequencer.cleanUpAfterStop (midi, wasPlaying);
 }
 
-void KestrixVelvanePluginAudioProcessor::renderPreview (juce::AudioBuffer<float>&, const juce::MidiBuffer&)
+void KestrixVelvanePluginAudioProcessor::renderPreview (juce::AudioBuffer<float>& buffer, const juce::MidiBuffer& midi)
 {
+    previewSynth.renderNextBlock (buffer, midi, 0, buffer.getNumSamples());
 }
 
 //==============================================================================

@@ -3,6 +3,15 @@
 #include "engine/MidiMessageBridge.h"
 #include "engine/MidiMessageBroadcaster.h"
 #include "engine/NoteArrays.h"
+#include "engine/PlaybackSequencePublisher.h"
+#include "engine/RecordSlot.h"
+#include "engine/RecordedNotePoster.h"
+#include "engine/RunningDirectionModeManager.h"
+#include "engine/SequenceStateManager.h"
+#include "engine/SequencerTiming.h"
+#include "engine/StepSequencer.h"
+#include "preview/NoteExclusiveSynthesiser.h"
+#include "preview/PreviewSoundLibrary.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -46,8 +55,18 @@ public:
 
     MidiMessageBroadcaster& getMidiMessageBroadcaster() noexcept { return midiMessageBroadcaster; }
     MidiMessageBridge& getMidiMessageBridge() noexcept { return midiMessageBridge; }
-    double getSampleRateForSequencer() const noexcept { return sampleRate; }
-    double getTempoBpm() const noexcept { return tempoBpm; }
+    double getSampleRateForSequencer() const noexcept { return timing.sampleRate; }
+    double getTempoBpm() const noexcept { return timing.tempoBpm; }
+
+    // Sequencer playback and preview sound
+    static constexpr int numPreviewVoices = 16;
+    SequenceStateManager& getSequenceStateManager() noexcept { return sequenceStateManager; }
+    RunningDirectionModeManager& getRunningDirectionModeManager() noexcept { return runningDirectionModeManager; }
+    /** Where the message thread publishes the working sequence for playback. */
+    PlaybackSequencePublisher& getPlaybackSequence() noexcept { return playbackSequence; }
+    /** Who puts live-recorded notes into the working sequence (message thread; may be nullptr). */
+    void setRecordedNoteWriter (RecordedNoteWriter* writer) noexcept { recordedNotePoster.setWriter (writer); }
+    NoteExclusiveSynthesiser& getPreviewSynth() noexcept { return previewSynth; }
 
 private:
     static BusesProperties makeBusesProperties();
@@ -68,15 +87,23 @@ private:
     MidiMessageBroadcaster midiMessageBroadcaster;
     MidiMessageBridge midiMessageBridge { noteArrays };
 
-    double sampleRate = 44100.0;
-    double tempoBpm = 120.0;
-    double elapsedSteps = 0.0;
-    double positionSteps = 0.0;
-    double barStartSteps = 0.0;
-    bool pingPongBackward = false;
+    // Sequencer playback and preview sound
+    SequenceStateManager sequenceStateManager;
+    RunningDirectionModeManager runningDirectionModeManager;
+    PlaybackSequencePublisher playbackSequence;
+    RecordedNotePoster recordedNotePoster;
+    SequencerTiming timing;
 
     NoteArrays noteArrays;
     juce::Array<SoundingNote> newSoundingNotes;
+    RecordSlots recordSlots;
+    // The sequencer's notes carry the playback sequence's address as their source tag (the tag
+    // of whatever holds the working sequence).
+    StepSequencer stepSequencer { { sequenceStateManager, runningDirectionModeManager, timing, recordSlots,
+                                    noteArrays, playbackSequence, recordedNotePoster, &playbackSequence } };
+
+    juce::SharedResourcePointer<PreviewSoundLibrary> previewSounds;
+    NoteExclusiveSynthesiser previewSynth;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KestrixVelvanePluginAudioProcessor)
 };

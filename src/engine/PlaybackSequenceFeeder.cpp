@@ -1,0 +1,59 @@
+#include "engine/PlaybackSequenceFeeder.h"
+
+#include "model/ModelIdentifiers.h"
+
+namespace chord_velvane
+{
+
+PlaybackSequenceFeeder::PlaybackSequenceFeeder (PlaybackSequencePublisher& publisherToFeed, juce::ValueTree sequenceTree)
+    : publisher (publisherToFeed),
+      tree (std::move (sequenceTree))
+{
+    tree.addListener (this);
+    publishNow();
+}
+
+PlaybackSequenceFeeder::~PlaybackSequenceFeeder()
+{
+    tree.removeListener (this);
+    cancelPendingUpdate();
+}
+
+void PlaybackSequenceFeeder::publishNow()
+{
+    cancelPendingUpdate();
+    snapshot = makeSnapshot (tree);
+    publisher.publish (snapshot);
+}
+
+PlaybackSequenceSnapshot PlaybackSequenceFeeder::makeSnapshot (const juce::ValueTree& sequenceTree)
+{
+    using Snapshot = PlaybackSequenceSnapshot;
+    Snapshot result;
+    result.pageCount = juce::jlimit (1, Snapshot::maxPages, (int) sequenceTree.getProperty (ids::pageSize, 1));
+
+    for (int page = 0; page < Snapshot::maxPages && page < sequenceTree.getNumChildren(); ++page)
+    {
+        const auto pageTree = sequenceTree.getChild (page);
+
+        for (int step = 0; step < Snapshot::stepsPerPage && step < pageTree.getNumChildren(); ++step)
+        {
+            for (const auto& note : pageTree.getChild (step))
+            {
+                if (! note.hasType (ids::noteData))
+                    continue;
+
+                const auto number = (int) note.getProperty (ids::noteNumber, -1);
+                const auto velocity = (int) note.getProperty (ids::velocity, -1);
+                const auto gate = (int) note.getProperty (ids::gateLength, -1);
+                if (juce::isPositiveAndBelow (number, 128) && juce::isPositiveAndBelow (velocity, 128)
+                    && juce::isPositiveAndBelow (gate, 64))
+                    result.addNote (page, step, number, velocity, gate);
+            }
+        }
+    }
+
+    return result;
+}
+
+} // namespace chord_velvane

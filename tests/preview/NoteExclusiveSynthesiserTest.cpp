@@ -1,0 +1,242 @@
+#include "preview/NoteExclusiveSynthesiser.h"
+#include "preview/PreviewSampleMap.h"
+#include "preview/PreviewSoundLibrary.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace chord_velvane;
+
+namespace
+{
+
+constexpr double outputRate = 48000.0;
+
+/** A preview synthesiser with the shared sounds and 16 voices at 48 kHz. */
+struct SynthFixture
+{
+    SynthFixture()
+    {
+        library->installInto (synth);
+        for (int i = 0; i < 16; ++i)
+            synth.addVoice (new NoteExclusiveVoice());
+        synth.setCurrentPlaybackSampleRate (outputRate);
+    }
+
+    /** Renders `numSamples`, with note-ons (velocity 100) for `notes` at `eventSample`. */
+    juce::AudioBuffer<float> render (int numSamples, std::initializer_list<int> notes = {}, int eventSample = 0)
+    {
+        juce::MidiBuffer midi;
+        for (auto note : notes)
+            midi.addEvent (juce::MidiMessage::noteOn (1, note, (juce::uint8) 100), eventSample);
+
+        juce::AudioBuffer<float> buffer (2, numSamples);
+        buffer.clear();
+        synth.renderNextBlock (buffer, midi, 0, numSamples);
+        return buffer;
+    }
+
+    std::vector<NoteExclusiveVoice*> activeVoices (int note = -1)
+    {
+        std::vector<NoteExclusiveVoice*> result;
+        for (int i = 0; i < synth.getNumVoices(); ++i)
+            if (auto* v = dynamic_cast<NoteExclusiveVoice*> (synth.getVoice (i)); v->isVoiceActive()
+                && (note < 0 || v->getCurrentlyPlayingNote() == note))
+                result.push_back (v);
+        return result;
+    }
+
+    juce::String soundNameOf (NoteExclusiveVoice* voice)
+    {
+        auto sound = voice->getCurrentlyPlayingSound();
+        return dynamic_cast<NoteExclusiveSound*> (sound.get())->getName();
+    }
+
+    juce::SharedResourcePointer<PreviewSoundLibrary> library;
+    NoteExclusiveSynthesiser synth;
+};
+
+/** Fundamental of a steady stretch by autocorrelation, refined by a parabola through the peak. */
+double estimateFrequency (const juce::AudioBuffer<float>& buffer, int from, int count, double minHz, double maxHz)
+{
+    const auto* x = buffer.getReadPointer (0, from);
+    const auto minLag = (int) (outputRate / maxHz), maxLag = (int) (outputRate / minHz) + 1;
+    std::vector<double> r ((size_t) maxLag + 2, 0.0);
+    for (int lag = minLag - 1; lag <= maxLag + 1; ++lag)
+        for (int i = 0; i < count; ++i)
+            r[(size_t) lag] += (double) x[i] * x[i + lag];
+
+    int best = minLag;
+    for (int lag = minLag; lag <= maxLag; ++lag)
+        if (r[(size_t) lag] > r[(size_t) best])
+            best = lag;
+
+    const auto a = r[(size_t) best - 1], b = r[(size_t) best], c = r[(size_t) best + 1];
+    const auto offset = 0.5 * (a - c) / (a - 2.0 * b + c);
+    return outputRate / (best + offset);
+}
+
+double hz (int note) { return 440.0 * std::pow (2.0, (note - 69) / 12.0); }
+
+double cents (double measured, double expected) { return 1200.0 * std::log2 (measured / expected); }
+
+struct PitchCase { int note; const char* sample; };
+
+class PreviewPitch : public ::testing::TestWithParam<PitchCase> {};
+
+TEST_P (PreviewPitch, PlaysTheRightSampleAtTheNotesPitch)
+{
+    SynthFixture f;
+    const auto& c = GetParam();
+    const auto buffer = f.render (48000, { c.note });
+
+    const auto voices = f.activeVoices (c.note);
+    ASSERT_EQ (voices.size(), 1u);
+    EXPECT_EQ (f.soundNameOf (voices[0]), c.sample);
+
+    const auto tenPeriods = (int) (10.0 * outputRate / hz (c.note));
+    const auto measured = estimateFrequency (buffer, 12000, std::max (8192, tenPeriods), hz (c.note) * 0.8, hz (c.note) * 1.25);
+    EXPECT_NEAR (cents (measured, hz (c.note)), 0.0, 5.0) << measured;
+}
+
+INSTANTIATE_TEST_SUITE_P (NoteExclusiveSynthesiser, PreviewPitch, ::testing::Values (
+    PitchCase { 60, "EP1_060.wav" },     // its recorded pitch
+    PitchCase { 62, "EP1_060.wav" },     // two semitones up
+    PitchCase { 63, "EP1_064.wav" },     // one semitone down
+    PitchCase { 15, "EP1_024.wav" },
+    PitchCase { 45, "EP1_044.wav" },
+    PitchCase { 98, "EP1_100.wav" },
+    PitchCase { 106, "EP1_100.wav" }),
+    [] (const auto& testInfo) { return "Note" + std::to_string (testInfo.param.note); });
+
+TEST (NoteExclusiveSynthesiser, NotesOutside15To106AreSilent)
+{
+    SynthFixture f;
+    for (auto note : { 0, 14, 107, 127 })
+    {
+        const auto buffer = f.render (2048, { note });
+        EXPECT_TRUE (f.activeVoices().empty()) << note;
+        EXPECT_EQ (buffer.getMagnitude (0, 2048), 0.0f) << note;
+    }
+}
+
+TEST (NoteExclusiveSynthesiser, ARepeatedNoteFadesTheRingingVoiceWithin5ms)
+{
+    SynthFixture f;
+    f.render (512, { 64 });
+    auto first = f.activeVoices (64);
+    ASSERT_EQ (first.size(), 1u);
+
+    f.render (239, { 64 });   // 240 samples at 48 kHz is 5 ms
+    EXPECT_EQ (f.activeVoices (64).size(), 2u);
+    EXPECT_TRUE (first[0]->isFadingOut());
+
+    f.render (1);
+    const auto now = f.activeVoices (64);
+    ASSERT_EQ (now.size(), 1u);
+    EXPECT_NE (now[0], first[0]);
+    EXPECT_FALSE (now[0]->isFadingOut());
+}
+
+TEST (NoteExclusiveSynthesiser, SoundOffFadesEverythingAtTheNextNoteOnAndStartsNothing)
+{
+    SynthFixture f;
+    juce::Value editorSwitch (juce::var (true));
+    f.synth.getSoundOnValue().referTo (editorSwitch);
+
+    f.render (512, { 60, 64, 67 });
+    editorSwitch = false;
+    test::dispatchPendingMessages();
+
+    EXPECT_GT (f.render (512).getMagnitude (0, 512), 0.0f);   // ringing until a note-on arrives
+    EXPECT_EQ (f.activeVoices().size(), 3u);
+
+    const auto faded = f.render (512, { 72 });
+    EXPECT_GT (faded.getMagnitude (0, 0, 240), 0.0f);
+    EXPECT_EQ (faded.getMagnitude (0, 240, 272), 0.0f);
+    EXPECT_TRUE (f.activeVoices().empty());
+
+    editorSwitch = true;
+    test::dispatchPendingMessages();
+    f.render (64, { 72 });
+    EXPECT_EQ (f.activeVoices (72).size(), 1u);
+}
+
+TEST (NoteExclusiveSynthesiser, ReleaseTailsOffAndTheVoiceEndsWithTheSample)
+{
+    SynthFixture f;
+    f.render (512, { 100 });
+    juce::MidiBuffer off;
+    off.addEvent (juce::MidiMessage::noteOff (1, 100), 0);
+    juce::AudioBuffer<float> buffer (2, 48000);
+    buffer.clear();
+    f.synth.renderNextBlock (buffer, off, 0, 48000);
+
+    // 0.5 s release (timed at the sample's own rate): audible at first, silent after
+    EXPECT_GT (buffer.getMagnitude (0, 0, 2000), 0.0f);
+    EXPECT_EQ (buffer.getMagnitude (0, 30000, 18000), 0.0f);
+
+    // a voice stays allocated, silent, until its read position passes the end of the sample
+    EXPECT_EQ (f.activeVoices().size(), 1u);
+    for (int i = 0; i < 10; ++i)
+        f.render (48000);
+    EXPECT_TRUE (f.activeVoices().empty());
+}
+
+//==============================================================================
+TEST (PreviewSamples, TwentyContiguousRowsCover15To106)
+{
+    int expectedLow = 15;
+    for (const auto& row : previewSampleMap)
+    {
+        EXPECT_EQ (row.lowNote, expectedLow) << row.name;
+        EXPECT_EQ (juce::String (row.name), juce::String::formatted ("EP1_%03d.wav", row.rootNote));
+        EXPECT_GE (row.rootNote, row.lowNote);
+        EXPECT_LT (row.rootNote, row.lowNote + row.noteCount);
+        expectedLow = row.lowNote + row.noteCount;
+    }
+    EXPECT_EQ (expectedLow, 107);
+}
+
+TEST (PreviewSamples, DecodeAsCleanEvenMonoNotes)
+{
+    juce::SharedResourcePointer<PreviewSoundLibrary> library;
+    const auto& sounds = library->getSounds();
+    ASSERT_EQ (sounds.size(), 20);
+
+    std::vector<float> attackLevels;
+    for (auto* sound : sounds)
+    {
+        SCOPED_TRACE (sound->getName());
+        const auto* data = sound->getAudioData();
+        ASSERT_NE (data, nullptr);
+        EXPECT_EQ (data->getNumChannels(), 1);
+        EXPECT_DOUBLE_EQ (sound->getSourceSampleRate(), 44100.0);
+        const auto seconds = sound->getLength() / 44100.0;
+        EXPECT_GE (seconds, 6.8);
+        EXPECT_LE (seconds, 8.3);
+
+        const auto* x = data->getReadPointer (0);
+        const auto length = sound->getLength();
+        EXPECT_EQ (x[0], 0.0f);                                    // no click at the start
+        EXPECT_EQ (x[length - 1], 0.0f);                           // faded to true zero
+        EXPECT_LT (std::abs (x[1]), 0.01f);
+
+        double sum = 0.0;
+        for (int i = 0; i < length; ++i)
+            sum += x[i];
+        EXPECT_LT (std::abs (sum / length), 1.0e-4);               // no DC
+        EXPECT_LE (data->getMagnitude (0, 0, length), 0.9f);       // headroom below full scale
+
+        attackLevels.push_back (data->getRMSLevel (0, 0, 22050));
+    }
+
+    // even loudness across the keyboard: the first half second of every note within 8 dB
+    const auto [quietest, loudest] = std::minmax_element (attackLevels.begin(), attackLevels.end());
+    EXPECT_LT (juce::Decibels::gainToDecibels (*loudest / *quietest), 8.0f);
+}
+
+} // namespace
