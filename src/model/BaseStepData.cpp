@@ -1,5 +1,6 @@
 #include "model/BaseStepData.h"
 
+#include "chords/ChordTable.h"
 #include "model/EffectiveUndoManager.h"
 #include "model/ModelIdentifiers.h"
 
@@ -226,6 +227,14 @@ void BaseStepData::loadFrom (const juce::ValueTree& stored)
                     static_cast<int> (child[ids::gateLength]));
 
     noteSetChanged();
+}
+
+juce::String BaseStepData::getName() const
+{
+    if (cachedName.isEmpty())
+        cachedName = chordNameForNotes (getNoteNumbers());
+
+    return cachedName;
 }
 
 std::shared_ptr<BaseStepData> BaseStepData::clone() const

@@ -33,8 +33,13 @@ int ChordsetArrayData::addEntry (const ChordsetData& chordset, bool makeUnique, 
     if (stampCreation)
         copy->setCreation (juce::Time::currentTimeMillis());
 
+    return appendEntry (std::move (copy), isFactory);
+}
+
+int ChordsetArrayData::appendEntry (std::shared_ptr<ChordsetData> chordset, bool isFactory)
+{
     auto entry = std::make_shared<ChordsetEntry>();
-    entry->chordset = std::move (copy);
+    entry->chordset = std::move (chordset);
     entry->id = takeNextId();
     entry->isFactory = isFactory;
     entries.push_back (entry);
@@ -202,9 +207,13 @@ void ChordsetArrayData::loadFromTree (const juce::ValueTree& stored)
 
     for (const auto& child : stored)
     {
-        ChordsetData chordset (nullptr);
-        chordset.loadFrom (child);
-        addEntry (chordset, containsName (chordset.getName()), false, false);
+        auto chordset = std::make_shared<ChordsetData> (nullptr);
+        chordset->loadFrom (child);
+
+        if (containsName (chordset->getName()))
+            chordset->setName (makeUniqueName (sanitizeName (chordset->getName())));
+
+        appendEntry (std::move (chordset), false);
     }
 
     notifyListChanged();

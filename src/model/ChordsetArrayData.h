@@ -99,6 +99,7 @@ public:
 
 private:
     int takeNextId();
+    int appendEntry (std::shared_ptr<ChordsetData> chordset, bool isFactory);
     void notifyListChanged();
     void renameEntry (int id, const juce::String& name);
 

@@ -33,8 +33,13 @@ int SequenceDataList::addEntry (const SequenceData& sequence, bool makeUnique, b
     if (stampCreation)
         copy->setCreation (juce::Time::currentTimeMillis());
 
+    return appendEntry (std::move (copy));
+}
+
+int SequenceDataList::appendEntry (std::shared_ptr<SequenceData> sequence)
+{
     auto entry = std::make_shared<SequenceEntry>();
-    entry->sequence = std::move (copy);
+    entry->sequence = std::move (sequence);
     entry->id = takeNextId();
     entries.push_back (entry);
     return entry->id;
@@ -186,9 +191,15 @@ void SequenceDataList::loadFromTree (const juce::ValueTree& stored)
         if (! child.hasType (ids::sequenceData))
             continue;
 
-        SequenceData sequence (nullptr);
-        sequence.loadFrom (child);
-        addEntry (sequence, containsName (sequence.getName()), false);
+        // Loaded straight into the entry's own sequence: the same as adding a loaded copy
+        // without a new creation time, minus copying every note a second time.
+        auto sequence = std::make_shared<SequenceData> (nullptr);
+        sequence->loadFrom (child);
+
+        if (containsName (sequence->getName()))
+            sequence->setName (makeUniqueName (sanitizeName (sequence->getName())));
+
+        appendEntry (std::move (sequence));
     }
 
     if (entries.empty())

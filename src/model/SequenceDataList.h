@@ -97,6 +97,7 @@ public:
 
 private:
     int takeNextId();
+    int appendEntry (std::shared_ptr<SequenceData> sequence);
     void notifyListChanged();
     void renameEntry (int id, const juce::String& name);
 

@@ -113,7 +113,7 @@ bool LibraryFiles::readTree (const juce::File& file, const juce::Identifier& roo
     return result.isValid();
 }
 
-bool LibraryFiles::writeTree (const juce::File& file, const juce::ValueTree& tree) const
+bool LibraryFiles::writeElement (const juce::File& file, const juce::XmlElement& element) const
 {
     if (folder == juce::File())
         return false;
@@ -121,12 +121,10 @@ bool LibraryFiles::writeTree (const juce::File& file, const juce::ValueTree& tre
     if (! folder.isDirectory() && folder.createDirectory().failed())
         return false;
 
-    const auto element = tree.createXml();
-
-    if (element == nullptr || ! moveAsideIfUnloaded (file))
+    if (! moveAsideIfUnloaded (file))
         return false;
 
-    return element->writeTo (file);
+    return element.writeTo (file);
 }
 
 bool LibraryFiles::readSequenceLibrary (SequenceDataList& sequences) const
@@ -151,14 +149,27 @@ bool LibraryFiles::readChordsetLibrary (ChordsetArrayData& chordsets) const
     return true;
 }
 
+// The elements are built from the entries' own trees: the same text as the lists' toTree()
+// gives, without first copying every note of the library.
 bool LibraryFiles::writeSequenceLibrary (const SequenceDataList& sequences) const
 {
-    return writeTree (getSequenceFile(), sequences.toTree());
+    juce::XmlElement element (ids::sequenceDataList);
+
+    for (const auto& entry : sequences.getEntries())
+        element.addChildElement (entry->sequence->getTree().createXml().release());
+
+    return writeElement (getSequenceFile(), element);
 }
 
 bool LibraryFiles::writeChordsetLibrary (const ChordsetArrayData& chordsets) const
 {
-    return writeTree (getChordsetFile(), chordsets.toTree());
+    juce::XmlElement element (ids::chordsetArrayData);
+
+    for (const auto& entry : chordsets.getEntries())
+        if (! entry->isFactory)
+            element.addChildElement (entry->chordset->getTree().createXml().release());
+
+    return writeElement (getChordsetFile(), element);
 }
 
 void LibraryFiles::setUpLibrary (SequenceDataList& sequences, ChordsetArrayData& chordsets) const

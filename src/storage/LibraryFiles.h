@@ -57,7 +57,7 @@ public:
 private:
     juce::File fileInFolder (const char* name) const;
     bool readTree (const juce::File& file, const juce::Identifier& rootType, juce::ValueTree& result) const;
-    bool writeTree (const juce::File& file, const juce::ValueTree& tree) const;
+    bool writeElement (const juce::File& file, const juce::XmlElement& element) const;
 
     juce::File folder;
 };

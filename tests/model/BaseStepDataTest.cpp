@@ -342,3 +342,54 @@ TEST_F (StepUndoTest, ChangesMadeWhileUndoingAreNotRecorded)
 }
 
 } // namespace chord_velvane::test
+
+namespace chord_velvane::test
+{
+
+TEST (BaseStepDataName, NamesComeFromTheChordTable)
+{
+    struct Case { juce::Array<int> notes; juce::String name; };
+    const Case cases[] {
+        { {}, "" },
+        { { 60 }, "Single Note" },
+        { { 0 }, "Single Note" },
+        { { 60, 67 }, "Interval" },
+        { { 27, 48, 51, 55 }, "Cm/D#[1]" },
+        { { 29, 48, 53, 57 }, "F[1]" },
+        { { 60, 61, 62 }, "Original Chord " },
+        { { 0, 48, 51, 55 }, "Original Chord" },
+    };
+
+    for (const auto& c : cases)
+    {
+        BaseStepData step (nullptr);
+        for (auto n : c.notes)
+            step.addOrUpdateNote (n, 100, 4);
+
+        EXPECT_EQ (step.getName(), c.name) << c.notes.size();
+    }
+}
+
+TEST (BaseStepDataName, CachedNameFollowsEveryChangeOfTheNoteSet)
+{
+    auto undoManager = std::make_shared<juce::UndoManager>();
+    StepData step (undoManager, 0, 0);
+    step.setNotes ({ 29, 48, 53, 57 });
+    EXPECT_EQ (step.getName(), "F[1]");
+
+    undoManager->beginNewTransaction ("Test: Toggle");
+    step.toggleNote (29, 100, 4);
+    EXPECT_EQ (step.getName(), "Original Chord ");
+
+    ASSERT_TRUE (undoManager->undo());
+    EXPECT_EQ (step.getName(), "F[1]");
+
+    BaseStepData copy (nullptr);
+    copy.copyFrom (step);
+    EXPECT_EQ (copy.getName(), "F[1]");
+
+    step.transpose (1);
+    EXPECT_NE (step.getName(), "F[1]");
+}
+
+} // namespace chord_velvane::test

@@ -139,6 +139,8 @@ TEST_F (LibraryFilesTest, LibraryRoundTripsThroughTheFiles)
 
     ASSERT_TRUE (files.writeSequenceLibrary (sequences));
     ASSERT_TRUE (files.writeChordsetLibrary (chordsets));
+    EXPECT_EQ (files.getSequenceFile().loadFileAsString(), xmlText (sequences.toTree()));
+    EXPECT_EQ (files.getChordsetFile().loadFileAsString(), xmlText (chordsets.toTree()));
 
     SequenceDataList readSequences;
     ChordsetArrayData readChordsets;
