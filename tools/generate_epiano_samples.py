@@ -98,10 +98,14 @@ class RaisedCosineRise:
         return 0.5 - 0.5 * math.cos (math.pi * n / self.length)
 
 
-def synthesise_note (note):
-    """Returns the note as a list of floats, before loudness matching."""
+def synthesise_note (note, seconds=None):
+    """Returns the note as a list of floats, before loudness matching: the whole note, or only
+    its first `seconds` (identical to the start of the whole note, as the fade-out comes later)."""
     f0 = midi_to_hz (note)
     count = int (round (duration_seconds (note) * SAMPLE_RATE))
+    full_count = count
+    if seconds is not None:
+        count = min (count, int (round (seconds * SAMPLE_RATE)))
     omega = 2.0 * math.pi * f0 / SAMPLE_RATE
 
     swing = swing_amplitude (note)
@@ -154,11 +158,14 @@ def synthesise_note (note):
         dc_in = filtered
         out[n] = dc_out
 
+    out[0] = 0.0
+    if count < full_count:
+        return out
+
     fade_length = int (round (fade_out_seconds (note) * SAMPLE_RATE))
     fade_start = count - fade_length
     for k in range (fade_length):
         out[fade_start + k] *= 0.5 + 0.5 * math.cos (math.pi * k / (fade_length - 1))
-    out[0] = 0.0
     out[-1] = 0.0
     return out
 
@@ -268,22 +275,28 @@ def sample_name (note):
     return "EP1_%03d.wav" % note
 
 
-def render_all (notes_to_write, out_folder):
-    """Loudness and peak matching needs every note, so all are synthesised even when only a few
-    are written."""
-    notes = {note: synthesise_note (note) for note in ROOT_NOTES}
-
+def note_gains ():
+    """Per-note gain: equal loudness, then one common gain for the highest true peak. Both are
+    measured on the first LOUDNESS_WINDOW_SECONDS of each note, where its peak lies (the notes
+    only decay after their attack), so the gains need no complete note."""
     target_lufs = -20.0
-    for note, samples in notes.items():
-        gain = 10.0 ** ((target_lufs - loudness_lufs (samples)) / 20.0)
-        notes[note] = [v * gain for v in samples]
+    gains = {}
+    highest_peak = 0.0
+    for note in ROOT_NOTES:
+        start = synthesise_note (note, LOUDNESS_WINDOW_SECONDS)
+        gains[note] = 10.0 ** ((target_lufs - loudness_lufs (start)) / 20.0)
+        highest_peak = max (highest_peak, true_peak ([v * gains[note] for v in start]))
 
-    highest_peak = max (true_peak (samples) for samples in notes.values())
     common_gain = 10.0 ** (TARGET_TRUE_PEAK_DB / 20.0) / highest_peak
+    return {note: gain * common_gain for note, gain in gains.items()}
+
+
+def render_all (notes_to_write, out_folder):
+    gains = note_gains()
 
     os.makedirs (out_folder, exist_ok=True)
     for note in notes_to_write:
-        samples = [v * common_gain for v in notes[note]]
+        samples = [v * gains[note] for v in synthesise_note (note)]
         path = os.path.join (out_folder, sample_name (note))
         write_wav (path, to_pcm16 (samples, seed=note))
         print ("wrote", path)

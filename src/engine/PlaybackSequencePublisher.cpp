@@ -5,7 +5,6 @@ namespace chord_velvane
 
 void PlaybackSequencePublisher::publish (const PlaybackSequenceSnapshot& snapshot) noexcept
 {
-    lastPublished = snapshot;
     buffers[(std::size_t) writeIndex] = snapshot;
     writeIndex = exchangeSlot.exchange (writeIndex | freshFlag, std::memory_order_acq_rel) & indexMask;
 }

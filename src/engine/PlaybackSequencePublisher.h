@@ -27,15 +27,11 @@ public:
         the first publish). The reference stays valid and unchanged until the next call. */
     const PlaybackSequenceSnapshot& acquireLatest() noexcept;
 
-    /** Message thread: the snapshot most recently published. */
-    const PlaybackSequenceSnapshot& getLastPublished() const noexcept { return lastPublished; }
-
 private:
     static constexpr int indexMask = 3;
     static constexpr int freshFlag = 4;
 
     std::array<PlaybackSequenceSnapshot, 3> buffers {};
-    PlaybackSequenceSnapshot lastPublished {};
     int writeIndex = 0;                      // message thread only
     int readIndex = 1;                       // audio thread only
     std::atomic<int> exchangeSlot { 2 };     // the middle buffer's index, plus freshFlag when unread

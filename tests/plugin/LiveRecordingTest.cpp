@@ -96,6 +96,8 @@ struct BindingCase
     std::vector<Written> expected;
 };
 
+void PrintTo (const BindingCase& c, std::ostream* os) { *os << c.name; }
+
 class LiveRecordingBinding : public ::testing::TestWithParam<BindingCase> {};
 
 TEST_P (LiveRecordingBinding, BindsTheNoteToTheStepItWasPlayedIn)

@@ -72,6 +72,8 @@ struct OrderCase
     std::vector<std::pair<int, int>> expected;   // (page, step) of the first steps played
 };
 
+void PrintTo (const OrderCase& c, std::ostream* os) { *os << c.name; }
+
 class SequencerOrder : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P (SequencerOrder, VisitsPagesAndStepsInOrder)
@@ -127,6 +129,7 @@ const OrderCase orderCases[] = {
     { "CounterClockwise", 1, 3, false, false, 0.0, steps (0, { 0, 4, 8, 12, 13, 14, 15, 11, 7, 3, 2, 1, 5, 9, 10, 6 }) },
     { "HostStartAtQuarterNote2PlaysOrderEntry8First", 2, 1, false, false, 2.0,
       { { 0, 2 }, { 0, 6 }, { 0, 10 }, { 0, 14 }, { 0, 3 }, { 0, 7 }, { 0, 11 }, { 0, 15 }, { 1, 0 } } },
+    { "HostStartInBarFiveWithSwitchBackBeginsOnTheFirstPage", 2, 0, false, true, 16.0, steps (0, { 0, 1, 2 }) },
 };
 
 INSTANTIATE_TEST_SUITE_P (Sequencer, SequencerOrder, ::testing::ValuesIn (orderCases),

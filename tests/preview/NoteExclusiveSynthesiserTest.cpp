@@ -85,6 +85,8 @@ double cents (double measured, double expected) { return 1200.0 * std::log2 (mea
 
 struct PitchCase { int note; const char* sample; };
 
+void PrintTo (const PitchCase& c, std::ostream* os) { *os << "note " << c.note; }
+
 class PreviewPitch : public ::testing::TestWithParam<PitchCase> {};
 
 TEST_P (PreviewPitch, PlaysTheRightSampleAtTheNotesPitch)
@@ -237,6 +239,31 @@ TEST (PreviewSamples, DecodeAsCleanEvenMonoNotes)
     // even loudness across the keyboard: the first half second of every note within 8 dB
     const auto [quietest, loudest] = std::minmax_element (attackLevels.begin(), attackLevels.end());
     EXPECT_LT (juce::Decibels::gainToDecibels (*loudest / *quietest), 8.0f);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST (PreviewSamples, GeneratorReproducesTheCommittedSample)
+{
+    const juce::File sourceDir (CV_SOURCE_DIR);
+    const auto committed = sourceDir.getChildFile ("resources/samples/EP1_100.wav");
+    test::ScratchFolder scratch;
+
+    juce::ChildProcess generator;
+    ASSERT_TRUE (generator.start (juce::StringArray { "python3",
+                                                      sourceDir.getChildFile ("tools/generate_epiano_samples.py").getFullPathName(),
+                                                      "--notes", "100",
+                                                      "--out", scratch.getFolder().getFullPathName() }));
+    const auto output = generator.readAllProcessOutput();
+    ASSERT_EQ (generator.getExitCode(), 0u) << output;
+
+    juce::MemoryBlock expected, regenerated;
+    ASSERT_TRUE (committed.loadFileAsData (expected));
+    ASSERT_TRUE (scratch.getChildFile ("EP1_100.wav").loadFileAsData (regenerated));
+    EXPECT_TRUE (expected == regenerated);
 }
 
 } // namespace
