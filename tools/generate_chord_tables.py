@@ -13,21 +13,28 @@ The table is built in five steps.
    inversion), or one of the slash basses of pop and R&B writing: the whole step above the root
    ("F/G", "Fsus4/G": the dominant eleventh sound), the fourth above a minor seventh ("Cm7/F":
    F9sus4), the whole step below ("C/A#", the descending bass line), the major seventh below
-   ("C/B", the passing bass).
+   ("C/B", the passing bass). The diminished seventh is symmetric, so the same notes could carry
+   four names: it is spelled from the hand's lowest note, which makes most diminished voicings
+   inversions ("Bdim7/D") and the root-position ones those with the bass doubled in the hand.
 
 2. Voicings. For each chord and bass register, upper structures are built from the chord tones
    as a keyboard player would lay them out: close position in every rotation, drop-2, open triads
    and triads with the lowest upper note doubled on top. A low bass (27..47) carries an upper
-   structure that starts in the middle register (48 up); a higher bass (48..80) takes the upper
-   structure close above it, with the bass tone usually not repeated. Every voicing gets a
-   musicality score (see voicing_score): muddy close intervals low down, minor seconds inside
-   the upper structure, very wide or very high voicings cost points; common qualities gain.
+   structure that starts in C3..E4 (48..64); a higher bass (48..80) takes the upper structure
+   above it, from right on top of it to a tenth above, the bass tone usually not repeated. Every
+   voicing gets a musicality score (see voicing_score): muddy close intervals low down, minor
+   seconds inside the upper structure, a hole between bass and hand, very wide or very high
+   voicings cost points; common qualities gain.
 
 3. Selection. Candidates are taken best-first per category and bass kind (root position or slash)
    to quotas that give the table its intended balance (a pop/house palette: mostly major and minor
-   colours, a good stock of suspended chords, few diminished and augmented ones), with per-note-
-   count offsets tuned so that four- and five-note voicings dominate, at most 45 voicings per
-   name and 68 chords per two-note group.
+   colours, a good stock of suspended chords, few diminished and augmented ones). Within a quota
+   names compete through their best remaining voicing, and every voicing a name (or a two-note
+   group) already has makes its next one cost NAME_SPREAD (GROUP_SPREAD) per doubling: the
+   everyday chords get many voicings, the colours a few each, and the hand positions over a bass
+   are all used. Each bass note carries about its share of the records (row_target), at most 45
+   voicings per name, 60 chords per two-note group (room for the documented chords), and names
+   of at most 14 characters.
 
 4. Follow-ups. For every chord the chords that may follow are ranked by
        score = log(harmonic weight) - VOICE_LEADING_COST * distance
@@ -45,6 +52,7 @@ The table is built in five steps.
 """
 
 import argparse
+import heapq
 import math
 import os
 import sys
@@ -61,6 +69,7 @@ MAX_NOTE = 94
 MAX_NEXT = 45
 MAX_GROUP = 68
 MAX_VOICINGS_PER_NAME = 45
+MAX_NAME_LENGTH = 14
 
 # ------------------------------------------------------------------------------------------------
 # Vocabulary: (category, quality string, intervals above the root, transition class, popularity).
@@ -142,6 +151,11 @@ QUOTAS = {
     E_F05: (0, 279),
 }
 NOTE_COUNT_TARGETS = {3: 455, 4: 3579, 5: 4592, 6: 891}
+LOW_BASS_HAND_TOP = 64   # over a bass below C3 the hand starts in C3..E4
+HAND_GAP_MAX = 15        # over a higher bass the hand starts up to this far above it
+SELECT_ROUNDS = 1
+LOW_PART_RESERVE = 30    # room below position 4000 for the documented chords added afterwards
+ROW_SLACK = 1.25    # a bass note may carry this much more than its share of the records
 
 
 def pitch_name(pc):
@@ -221,6 +235,10 @@ def voicing_score(notes, bass_is_root, qi):
             score -= 0.5
     if bass >= 48 and upper[0] - bass <= 2:
         score -= 0.8
+    if bass >= 48 and upper[0] - bass > 12:
+        score -= 0.1 * (upper[0] - bass - 12)    # a hole between bass and hand
+    if bass < 48 and upper[0] > 60:
+        score -= 0.05 * (upper[0] - 60)          # the hand drifting up over a low bass
     span = upper[-1] - upper[0]
     if span > 19:
         score -= 0.15 * (span - 19)
@@ -251,17 +269,21 @@ def generate_candidates():
                     wanted = set(option)
                     start_pcs = [p for p in range(12) if set((p + x) % 12 for x in shape) == wanted]
                     if bass < 48:
-                        low, high = MIN_NN2, 60
+                        low, high = MIN_NN2, LOW_BASS_HAND_TOP
                     else:
-                        low, high = max(MIN_NN2, bass + 2), min(MAX_NN2, bass + 12)
+                        low, high = max(MIN_NN2, bass + 1), min(MAX_NN2, bass + HAND_GAP_MAX)
                     for start in range(low, high + 1):
                         if start % 12 not in start_pcs or start + shape[-1] > MAX_NOTE:
                             continue
                         notes = (bass,) + tuple(start + x for x in shape)
                         cid = pack(notes)
+                        if cat == E_DIM and notes[1] % 12 != root:
+                            # the diminished seventh is spelled from the hand's lowest note: over
+                            # another bass tone it reads as an inversion ("Bdim7/D")
+                            continue
                         score = voicing_score(notes, bass_pc == root, qi)
-                        if cat in (E_DIM, E_AUG) and notes[1] % 12 == root:
-                            # symmetric chords are named after the lowest upper note
+                        if cat == E_AUG and notes[1] % 12 == root:
+                            # the augmented triad is named after the lowest upper note
                             score += 0.2
                         old = candidates.get(cid)
                         if old is None or score > old["score"]:
@@ -299,50 +321,100 @@ def row_target(bass):
     return 5517 / (MAX_NN1 + 1 - 52)
 
 
-def select(candidates):
-    """Best-first per (category, root/slash) quota, with note-count offsets fitted so that the
-    note-count mix approaches NOTE_COUNT_TARGETS. Returns the set of chosen ids."""
-    buckets = defaultdict(list)
-    for c in candidates.values():
-        buckets[(c["cat"], c["is_root"])].append(c)
-    offsets = {3: 0.0, 4: 0.0, 5: 0.0, 6: 0.0}
-    row_offsets = [0.0] * 128
-    best = None
-    for _round in range(40):
-        chosen = set()
-        per_name = defaultdict(int)
-        per_group = defaultdict(int)
-        for key in sorted(buckets):
-            quota = QUOTAS[key[0]][0 if key[1] else 1]
-            ranked = sorted(buckets[key], key=lambda c: (-(c["score"] + offsets[len(c["notes"])]
-                                                          + row_offsets[c["notes"][0]]), c["id"]))
-            taken = 0
-            for c in ranked:
-                if taken >= quota:
-                    break
-                group = c["notes"][:2]
-                if per_name[c["base"]] >= MAX_VOICINGS_PER_NAME or per_group[group] >= MAX_GROUP - 8:
-                    continue
-                per_name[c["base"]] += 1
-                per_group[group] += 1
+NAME_SPREAD = 0.3   # score cost per doubling of a name's voicings: spreads records over names
+GROUP_SPREAD = 0.3  # the same for the chords sharing their two lowest notes
+
+
+def table_range(cid):
+    """Whether a chord may sit in the open part of the table: the lowest rows hold only the few
+    chords of the fixed first positions, and the last chord is alone in its group (so a chord
+    above the top row resolves to it)."""
+    first_open = pack(PINNED_POSITIONS[3][1])
+    last = pack(LAST_CHORD)
+    return first_open < cid <= last and (cid >> 40 != last >> 40 or cid == last)
+
+
+def voicing_limit(base):
+    """Voicings a name may have: at most MAX_VOICINGS_PER_NAME, and few enough that the numbered
+    name stays within MAX_NAME_LENGTH characters."""
+    room = MAX_NAME_LENGTH - len(base) - 2
+    return 0 if room < 1 else min(MAX_VOICINGS_PER_NAME, 10 ** room - 1)
+
+
+def select_round(buckets, offsets):
+    """One best-first pass: per bucket, names compete through their best remaining voicing, each
+    voicing a name already has lowering the value of the next one (NAME_SPREAD), so the palette
+    covers many chords with a few voicings each and the everyday chords with many."""
+    chosen = set()
+    per_group = defaultdict(int)
+    per_row = defaultdict(int)
+    # the records below the fixed position of the documented "Dadd4/E[4]" are counted exactly
+    low_part_end = pack(PINNED_POSITIONS[4][1])
+    low_part_size = PINNED_POSITIONS[4][0] - PINNED_POSITIONS[3][0] - 1 - LOW_PART_RESERVE
+    in_low_part = 0
+    for key in sorted(buckets, key=lambda k: (sum(QUOTAS[k[0]]), k)):   # small palettes first
+        quota = QUOTAS[key[0]][0 if key[1] else 1]
+        by_name = defaultdict(list)
+        for c in buckets[key]:
+            value = c["score"] + offsets[len(c["notes"])]
+            by_name[c["base"]].append((-value, c["id"], c))
+        heap = []
+        for base, items in by_name.items():
+            if voicing_limit(base) == 0:
+                continue
+            items.sort(key=lambda t: (t[0], t[1]))
+            heap.append((items[0][0] + GROUP_SPREAD * math.log2(1 + per_group[items[0][2]["notes"][:2]]),
+                         base, 0, 0))
+        heapq.heapify(heap)
+        taken = 0
+        while heap and taken < quota:
+            neg, base, pos, have = heapq.heappop(heap)
+            items = by_name[base]
+            c = items[pos][2]
+            current = items[pos][0] + NAME_SPREAD * math.log2(1 + have) \
+                + GROUP_SPREAD * math.log2(1 + per_group[c["notes"][:2]])
+            if current > neg + 1e-9:
+                heapq.heappush(heap, (current, base, pos, have))   # its group filled meanwhile
+                continue
+            low_part = c["id"] < low_part_end
+            if per_group[c["notes"][:2]] < MAX_GROUP - 8 \
+                    and per_row[c["notes"][0]] < ROW_SLACK * row_target(c["notes"][0]) \
+                    and (not low_part or in_low_part < low_part_size):
+                in_low_part += low_part
+                per_group[c["notes"][:2]] += 1
+                per_row[c["notes"][0]] += 1
                 chosen.add(c["id"])
                 taken += 1
+                have += 1
+            pos += 1
+            if pos < len(items) and have < voicing_limit(base):
+                penalty = NAME_SPREAD * math.log2(1 + have) \
+                    + GROUP_SPREAD * math.log2(1 + per_group[items[pos][2]["notes"][:2]])
+                heapq.heappush(heap, (items[pos][0] + penalty, base, pos, have))
+    return chosen
+
+
+def select(candidates):
+    """Best-first per (category, root/slash) quota, with note-count offsets fitted so that the
+    note-count mix approaches NOTE_COUNT_TARGETS; every bass note carries about its share.
+    Returns the set of chosen ids."""
+    buckets = defaultdict(list)
+    for c in candidates.values():
+        if table_range(c["id"]):
+            buckets[(c["cat"], c["is_root"])].append(c)
+    offsets = {3: 0.0, 4: 0.0, 5: 0.0, 6: 0.0}
+    best = None
+    for _round in range(SELECT_ROUNDS):
+        chosen = select_round(buckets, offsets)
         counts = defaultdict(int)
         for cid in chosen:
             counts[len(candidates[cid]["notes"])] += 1
-        rows = defaultdict(int)
-        for cid in chosen:
-            rows[cid >> 48] += 1
         error = sum(abs(counts[n] - t) for n, t in NOTE_COUNT_TARGETS.items())
-        error += 0.25 * sum(abs(rows[b] - row_target(b)) for b in range(MIN_NN1, MAX_NN1 + 1))
         if best is None or error < best[0]:
             best = (error, chosen)
         for n, target in NOTE_COUNT_TARGETS.items():
-            offsets[n] += 0.08 * math.log(target / max(1, counts[n]))
-        for b in range(MIN_NN1, MAX_NN1 + 1):
-            row_offsets[b] += 0.15 * math.log(row_target(b) / max(1, rows[b]))
-    chosen = best[1]
-    return chosen
+            offsets[n] += 0.03 * math.log(target / max(1, counts[n]))
+    return best[1]
 
 
 def assign_names(table):
@@ -535,9 +607,9 @@ def voice_leading(x, y):
     return BASS_COST * abs(x[0] - y[0]) + dtw(x[1:], y[1:])
 
 
-def in_register(x, y):
-    return abs(x[0] - y[0]) <= MAX_BASS_MOVE and abs(x[1] - y[1]) <= MAX_UPPER_SHIFT \
-        and abs(x[-1] - y[-1]) <= MAX_UPPER_SHIFT
+def in_register(x, y, reach=1):
+    return abs(x[0] - y[0]) <= MAX_BASS_MOVE * reach and abs(x[1] - y[1]) <= MAX_UPPER_SHIFT * reach \
+        and abs(x[-1] - y[-1]) <= MAX_UPPER_SHIFT * reach
 
 
 def bass_weight(c):
@@ -546,6 +618,29 @@ def bass_weight(c):
     rel = (c["bass_pc"] - c["root"]) % 12
     tones = set(i % 12 for i in QUALITIES[c["qi"]][2])
     return INVERSION_WEIGHT if rel in tones else SLASH_WEIGHT
+
+
+def score_harmonic_moves(x, top_moves, by_chord, reach, scored):
+    """The nearest voicings (any bass, and root position) of each likely next chord."""
+    xn = x["notes"]
+    for (interval, qy), weight in top_moves[x["qi"]]:
+        root_y = (x["root"] + interval) % 12
+        best_any = None
+        best_root = None
+        for y in by_chord.get((root_y, qy), ()):
+            if y["id"] == x["id"] or not in_register(xn, y["notes"], reach):
+                continue
+            if interval == 0 and qy == x["qi"]:
+                continue
+            w = weight * bass_weight(y)
+            s = math.log(w) - VOICE_LEADING_COST * voice_leading(xn, y["notes"])
+            if best_any is None or (s, -y["id"]) > best_any:
+                best_any = (s, -y["id"])
+            if y["is_root"] and (best_root is None or (s, -y["id"]) > best_root):
+                best_root = (s, -y["id"])
+        for best in (best_any, best_root):
+            if best is not None:
+                scored[-best[1]] = max(scored.get(-best[1], -1e9), best[0])
 
 
 def build_next_lists(table):
@@ -562,25 +657,9 @@ def build_next_lists(table):
     for x in table:
         xn = x["notes"]
         scored = {}
-        # harmonic moves: the nearest voicings of each likely next chord
-        for (interval, qy), weight in top_moves[x["qi"]]:
-            root_y = (x["root"] + interval) % 12
-            best_any = None
-            best_root = None
-            for y in by_chord.get((root_y, qy), ()):
-                if y["id"] == x["id"] or not in_register(xn, y["notes"]):
-                    continue
-                if interval == 0 and qy == x["qi"]:
-                    continue
-                w = weight * bass_weight(y)
-                s = math.log(w) - VOICE_LEADING_COST * voice_leading(xn, y["notes"])
-                if best_any is None or (s, -y["id"]) > best_any:
-                    best_any = (s, -y["id"])
-                if y["is_root"] and (best_root is None or (s, -y["id"]) > best_root):
-                    best_root = (s, -y["id"])
-            for best in (best_any, best_root):
-                if best is not None:
-                    scored[-best[1]] = max(scored.get(-best[1], -1e9), best[0])
+        for reach in (1, 2):   # a voicing alone in its register looks further afield
+            if not scored:
+                score_harmonic_moves(x, top_moves, by_chord, reach, scored)
         # same chord over another bass: the best one only
         best_inversion = None
         for y in by_chord.get((x["root"], x["qi"]), ()):
@@ -821,13 +900,7 @@ def apply_pins(table, candidates):
         candidates[c["id"]] = c
         protected.add(c["id"])
         pinned_bases.add(base)
-    last = pack(LAST_CHORD)
-    first = pack(PINNED_POSITIONS[0][1])
-    # The lowest rows hold only a handful of chords (the positions pinned below); everything else
-    # starts above the pinned F[1].
-    open_from = pack(PINNED_POSITIONS[3][1])
-    # The last chord is alone in its group, so a chord above the top row resolves to it.
-    in_range = lambda cid: open_from < cid <= last and (cid >> 40 != last >> 40 or cid == last)
+    in_range = table_range
     for cid in list(chosen):
         if not in_range(cid) and cid not in protected:
             del chosen[cid]
