@@ -1,5 +1,6 @@
 #include "plugin/KestrixVelvanePluginAudioProcessor.h"
 
+#include "model/focus/UndoConvention.h"
 #include "ui/editor/KestrixVelvanePluginAudioProcessorEditor.h"
 
 namespace chord_velvane
@@ -19,21 +20,55 @@ KestrixVelvanePluginAudioProcessor::BusesProperties KestrixVelvanePluginAudioPro
 }
 
 KestrixVelvanePluginAudioProcessor::KestrixVelvanePluginAudioProcessor()
-    : juce::AudioProcessor (makeBusesProperties())
+    : juce::AudioProcessor (makeBusesProperties()),
+      undoManager (createInstanceUndoManager()),
+      sequenceDataList (sharedController->getSequenceDataList()),
+      chordsetArrayData (sharedController->getChordsetArrayData()),
+      mainController (undoManager, sequenceDataList, chordsetArrayData, midiMessageBroadcaster, midiMessageBridge,
+                      sequenceDataSelector, sequenceDataFocusManager, chordsetDataSelector, chordsetDataFocusManager,
+                      stepDataFocusManager, chordRecommendModeManager, chordRecommendFilterManager,
+                      performanceModeRecommendManager, pageStateManager,
+                      { &pmPageStateManagers[0], &pmPageStateManagers[1] }),
+      recommendationPageCounter (chordRecommendFilterManager, performanceModeRecommendManager, pageStateManager,
+                                 { &pmPageStateManagers[0], &pmPageStateManagers[1] })
 {
     // Hosts on Linux may call us from their own main thread while JUCE's message loop runs on
     // another; the model must only ever see one thread at a time.
     const juce::MessageManagerLock messageManagerLock;
 
     newSoundingNotes.ensureStorageAllocated (NoteArrays::reservedCapacity);
+    recordedNotePoster.setWriter (&recordedNoteWriter);
+
+    completeStartUp();
 
     previewSynth.getSoundOnValue().referTo (sequenceStateManager.getSoundOnValue());
     previewSounds->installInto (previewSynth);
 }
 
+void KestrixVelvanePluginAudioProcessor::completeStartUp()
+{
+    // The first instance of the process loads the library; its controller then loads the
+    // working copies and focuses chord-stock slot 0.
+    sharedController->addMainController (&mainController);
+    sharedController->completeStartupOnce();
+
+    sequenceDataSelector.selectFirst();
+    chordsetDataSelector.selectFirst();
+
+    // Later instances get the same focus as the first one did.
+    if (stepDataFocusManager.getFocusList().empty())
+        if (auto firstSlot = chordsetDataFocusManager.getWorkingChordset()->getChord (0))
+            stepDataFocusManager.setFocusList ({ firstSlot });
+
+    undoManager->clearUndoHistory();
+    playbackSequenceFeeder.publishNow();
+}
+
 KestrixVelvanePluginAudioProcessor::~KestrixVelvanePluginAudioProcessor()
 {
     const juce::MessageManagerLock messageManagerLock;
+    recordedNotePoster.setWriter (nullptr);
+    sharedController->removeMainController (&mainController);
 }
 
 const juce::String KestrixVelvanePluginAudioProcessor::getName() const
@@ -169,14 +204,16 @@ juce::AudioProcessorEditor* KestrixVelvanePluginAudioProcessor::createEditor()
 }
 
 //==============================================================================
-void KestrixVelvanePluginAudioProcessor::getStateInformation (juce::MemoryBlock&)
+void KestrixVelvanePluginAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
     const juce::MessageManagerLock messageManagerLock;
+    mainController.getStateInformation (destData);
 }
 
-void KestrixVelvanePluginAudioProcessor::setStateInformation (const void*, int)
+void KestrixVelvanePluginAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
     const juce::MessageManagerLock messageManagerLock;
+    mainController.setStateInformation (data, sizeInBytes);
 }
 
 } // namespace chord_velvane

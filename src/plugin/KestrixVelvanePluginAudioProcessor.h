@@ -1,17 +1,34 @@
 #pragma once
 
+#include "controller/MainController.h"
+#include "controller/RecommendationPageCounter.h"
+#include "controller/SharedController.h"
 #include "engine/MidiMessageBridge.h"
 #include "engine/MidiMessageBroadcaster.h"
 #include "engine/NoteArrays.h"
+#include "engine/PlaybackSequenceFeeder.h"
 #include "engine/PlaybackSequencePublisher.h"
 #include "engine/RecordSlot.h"
 #include "engine/RecordedNotePoster.h"
 #include "engine/RunningDirectionModeManager.h"
+#include "engine/SequenceRecordedNoteWriter.h"
 #include "engine/SequenceStateManager.h"
 #include "engine/SequencerTiming.h"
 #include "engine/StepSequencer.h"
+#include "model/focus/ChordsetDataFocusManager.h"
+#include "model/focus/ChordsetDataSelector.h"
+#include "model/focus/SequenceDataFocusManager.h"
+#include "model/focus/SequenceDataSelector.h"
+#include "model/focus/StepClipboard.h"
+#include "model/focus/StepDataFocusManager.h"
 #include "preview/NoteExclusiveSynthesiser.h"
 #include "preview/PreviewSoundLibrary.h"
+#include "recommend/ChordRecommendFilterManager.h"
+#include "recommend/ChordRecommendModeManager.h"
+#include "recommend/PageStateManager.h"
+#include "recommend/PerformanceModeRecommendManager.h"
+
+#include <array>
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -53,6 +70,23 @@ public:
     //==============================================================================
     static constexpr float outputGain = 0.2f;
 
+    // The instance's objects, for the editor (which owns none of them) and for tests.
+    const std::shared_ptr<juce::UndoManager>& getUndoManager() const noexcept { return undoManager; }
+    SequenceDataList& getSequenceDataList() noexcept { return sequenceDataList; }
+    ChordsetArrayData& getChordsetArrayData() noexcept { return chordsetArrayData; }
+    StepClipboard& getStepClipboard() noexcept { return stepClipboard; }
+    SequenceDataSelector& getSequenceDataSelector() noexcept { return sequenceDataSelector; }
+    SequenceDataFocusManager& getSequenceDataFocusManager() noexcept { return sequenceDataFocusManager; }
+    ChordsetDataSelector& getChordsetDataSelector() noexcept { return chordsetDataSelector; }
+    ChordsetDataFocusManager& getChordsetDataFocusManager() noexcept { return chordsetDataFocusManager; }
+    StepDataFocusManager& getStepDataFocusManager() noexcept { return stepDataFocusManager; }
+    ChordRecommendModeManager& getChordRecommendModeManager() noexcept { return chordRecommendModeManager; }
+    ChordRecommendFilterManager& getChordRecommendFilterManager() noexcept { return chordRecommendFilterManager; }
+    PerformanceModeRecommendManager& getPerformanceModeRecommendManager() noexcept { return performanceModeRecommendManager; }
+    PageStateManager& getPageStateManager() noexcept { return pageStateManager; }
+    PageStateManager& getPmPageStateManager (int pane) noexcept { return pmPageStateManagers[pane == 0 ? 0u : 1u]; }
+    MainController& getMainController() noexcept { return mainController; }
+
     MidiMessageBroadcaster& getMidiMessageBroadcaster() noexcept { return midiMessageBroadcaster; }
     MidiMessageBridge& getMidiMessageBridge() noexcept { return midiMessageBridge; }
     double getSampleRateForSequencer() const noexcept { return timing.sampleRate; }
@@ -64,9 +98,9 @@ public:
     RunningDirectionModeManager& getRunningDirectionModeManager() noexcept { return runningDirectionModeManager; }
     /** Where the message thread publishes the working sequence for playback. */
     PlaybackSequencePublisher& getPlaybackSequence() noexcept { return playbackSequence; }
-    /** Who puts live-recorded notes into the working sequence (message thread; may be nullptr). */
-    void setRecordedNoteWriter (RecordedNoteWriter* writer) noexcept { recordedNotePoster.setWriter (writer); }
     NoteExclusiveSynthesiser& getPreviewSynth() noexcept { return previewSynth; }
+    /** Who puts live-recorded notes into a sequence; the working sequence's writer by default. */
+    void setRecordedNoteWriter (RecordedNoteWriter* writer) noexcept { recordedNotePoster.setWriter (writer); }
 
 private:
     static BusesProperties makeBusesProperties();
@@ -81,26 +115,50 @@ private:
     void cleanUpAfterStop (juce::MidiBuffer&, bool wasPlaying);
     void renderPreview (juce::AudioBuffer<float>&, const juce::MidiBuffer&);
 
+    void completeStartUp();
+
     //==============================================================================
-    // Members in construction order; the audio thread only touches the timing state, the note
-    // arrays and the preview synthesiser.
+    // Members in construction order. The audio thread only touches the sequencer state, the
+    // timing, the playback copy of the working sequence, the note arrays and the synthesiser.
+
+    // The process-wide library and its loader, shared by every instance in the process.
+    SharedControllerPointer sharedController;
+
+    std::shared_ptr<juce::UndoManager> undoManager;
+    SequenceDataList& sequenceDataList;
+    ChordsetArrayData& chordsetArrayData;
     MidiMessageBroadcaster midiMessageBroadcaster;
     MidiMessageBridge midiMessageBridge { noteArrays };
-
-    // Sequencer playback and preview sound
+    StepClipboard stepClipboard;
+    SequenceDataSelector sequenceDataSelector { undoManager, sequenceDataList };
+    SequenceDataFocusManager sequenceDataFocusManager { undoManager };
+    ChordsetDataSelector chordsetDataSelector { undoManager, chordsetArrayData };
+    ChordsetDataFocusManager chordsetDataFocusManager { undoManager };
+    StepDataFocusManager stepDataFocusManager { sequenceDataFocusManager, chordsetDataFocusManager };
+    ChordRecommendModeManager chordRecommendModeManager;
+    ChordRecommendFilterManager chordRecommendFilterManager { chordRecommendModeManager, sequenceDataFocusManager, chordsetDataFocusManager };
+    PerformanceModeRecommendManager performanceModeRecommendManager { chordRecommendModeManager, chordsetDataFocusManager, stepDataFocusManager };
     SequenceStateManager sequenceStateManager;
     RunningDirectionModeManager runningDirectionModeManager;
+    PageStateManager pageStateManager;
+    std::array<PageStateManager, 2> pmPageStateManagers;
+    MainController mainController;
+    RecommendationPageCounter recommendationPageCounter;
+
+    // Playback of the working sequence and live recording into it
     PlaybackSequencePublisher playbackSequence;
+    PlaybackSequenceFeeder playbackSequenceFeeder { playbackSequence, sequenceDataFocusManager.getWorkingSequence()->getTree() };
+    SequenceRecordedNoteWriter recordedNoteWriter { sequenceDataFocusManager.getWorkingSequence() };
     RecordedNotePoster recordedNotePoster;
     SequencerTiming timing;
 
     NoteArrays noteArrays;
     juce::Array<SoundingNote> newSoundingNotes;
     RecordSlots recordSlots;
-    // The sequencer's notes carry the playback sequence's address as their source tag (the tag
-    // of whatever holds the working sequence).
+    // The sequencer's notes carry the sequence focus manager (the holder of the working
+    // sequence) as their source tag.
     StepSequencer stepSequencer { { sequenceStateManager, runningDirectionModeManager, timing, recordSlots,
-                                    noteArrays, playbackSequence, recordedNotePoster, &playbackSequence } };
+                                    noteArrays, playbackSequence, recordedNotePoster, &sequenceDataFocusManager } };
 
     juce::SharedResourcePointer<PreviewSoundLibrary> previewSounds;
     NoteExclusiveSynthesiser previewSynth;

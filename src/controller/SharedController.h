@@ -1,0 +1,50 @@
+#pragma once
+
+#include "model/ChordsetArrayData.h"
+#include "model/SequenceDataList.h"
+
+#include <juce_events/juce_events.h>
+
+namespace chord_velvane
+{
+
+class MainController;
+
+/** The process-wide companion of every MainController: holds the shared library lists, fills
+    them from the library files once, when the first plug-in instance of the process obtains it,
+    and then tells every registered controller that start-up is complete. Message thread only. */
+class SharedController
+{
+public:
+    SharedController();
+    ~SharedController();
+
+    SequenceDataList& getSequenceDataList() noexcept { return *sequenceDataList; }
+    ChordsetArrayData& getChordsetArrayData() noexcept { return *chordsetArrayData; }
+
+    void addMainController (MainController*);
+    void removeMainController (MainController*);
+
+    /** Factory chordsets, then the library files, then startupCompleted on every controller.
+        Runs once; later calls do nothing. */
+    void completeStartupOnce();
+    bool hasCompletedStartup() const noexcept { return startupDone; }
+
+    /** Where the library files are read from; tests point this at a scratch folder before the
+        first plug-in instance is created. Empty means the user's documents folder. */
+    static void setLibraryFolderOverride (const juce::File& folder);
+
+private:
+    SharedSequenceDataList sequenceDataList;
+    SharedChordsetArrayData chordsetArrayData;
+    juce::Array<MainController*> mainControllers;
+    bool startupDone = false;
+
+    JUCE_DECLARE_NON_COPYABLE (SharedController)
+};
+
+/** The one SharedController of the process, created by the first holder and destroyed with the
+    last, together with the library lists it holds. */
+using SharedControllerPointer = juce::SharedResourcePointer<SharedController>;
+
+} // namespace chord_velvane

@@ -1,0 +1,408 @@
+#include "plugin/KestrixVelvanePluginAudioProcessor.h"
+#include "plugin/PluginStateChunk.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+using namespace chord_velvane;
+
+namespace
+{
+
+/** One plug-in instance, driven through its controller's MIDI callback as the message thread
+    would after a processBlock hand-off. */
+class MainControllerTest : public ::testing::Test
+{
+protected:
+    KestrixVelvanePluginAudioProcessor processor;
+    MainController& controller = processor.getMainController();
+    StepDataFocusManager& focus = processor.getStepDataFocusManager();
+
+    void press (int key, int channel = 1)
+    {
+        controller.handleMidiMessages ({ juce::MidiMessage::noteOn (channel, key, (juce::uint8) 90) });
+    }
+
+    void release (int key, int channel = 1, bool asZeroVelocityNoteOn = false)
+    {
+        const auto message = asZeroVelocityNoteOn ? juce::MidiMessage::noteOn (channel, key, (juce::uint8) 0)
+                                                  : juce::MidiMessage::noteOff (channel, key);
+        controller.handleMidiMessages ({ message });
+    }
+
+    /** Note numbers scheduled for input key k, in scheduling order. */
+    juce::Array<int> scheduledFor (int key)
+    {
+        juce::Array<int> notes;
+        auto& arrays = processor.getMidiMessageBridge().getNoteArrays();
+        const juce::SpinLock::ScopedLockType lock (arrays.lock);
+        for (const auto& note : arrays.scheduled)
+        {
+            if (note.source == controller.getKeySource (key))
+            {
+                EXPECT_EQ (note.kind, chordTriggerKind);
+                EXPECT_EQ (note.velocity, 100);
+                EXPECT_LT (note.length, 0.0);
+                notes.add (note.noteNumber);
+            }
+        }
+        return notes;
+    }
+
+    int totalScheduled()
+    {
+        auto& arrays = processor.getMidiMessageBridge().getNoteArrays();
+        const juce::SpinLock::ScopedLockType lock (arrays.lock);
+        return arrays.scheduled.size();
+    }
+
+    /** Starts the scheduled notes, as the next audio block would. */
+    juce::MidiBuffer runBlock()
+    {
+        juce::AudioBuffer<float> buffer (2, 512);
+        buffer.clear();
+        juce::MidiBuffer midi;
+        processor.processBlock (buffer, midi);
+        return midi;
+    }
+
+    std::shared_ptr<ChordData> stockSlot (int slot)
+    {
+        return processor.getChordsetDataFocusManager().getWorkingChordset()->getChord (slot);
+    }
+
+    void SetUp() override
+    {
+        processor.setPlayConfigDetails (2, 2, 48000.0, 512);
+        processor.prepareToPlay (48000.0, 512);
+    }
+};
+
+TEST_F (MainControllerTest, StartsWithChordStockSlotZeroFocusedAndNoUndoHistory)
+{
+    ASSERT_EQ (focus.getFocusList().size(), 1u);
+    EXPECT_EQ (focus.getFocusList().front(), stockSlot (0));
+    EXPECT_FALSE (processor.getUndoManager()->canUndo());
+    EXPECT_GT (stockSlot (0)->getNumNotes(), 0);
+}
+
+TEST_F (MainControllerTest, StockKeysPlayTheirSlotOnAnyChannelAndFocusIt)
+{
+    for (const int channel : { 1, 7, 16 })
+    {
+        for (const int key : { 48, 50, 60 })
+        {
+            press (key, channel);
+            EXPECT_EQ (scheduledFor (key), stockSlot (key - 48)->getNoteNumbers()) << key;
+            ASSERT_EQ (focus.getFocusList().size(), 1u);
+            EXPECT_EQ (focus.getFocusList().front(), stockSlot (key - 48));
+            processor.getMidiMessageBridge().cancel (controller.getKeySource (key));
+        }
+    }
+}
+
+TEST_F (MainControllerTest, AnEmptyStockSlotSchedulesNothingButTakesTheFocus)
+{
+    stockSlot (12)->clear();
+    press (60);
+    EXPECT_EQ (totalScheduled(), 0);
+    EXPECT_EQ (focus.getFocusList().front(), stockSlot (12));
+}
+
+TEST_F (MainControllerTest, KeysOutsideTheStandardMapDoNothing)
+{
+    const auto focusBefore = focus.getFocusList();
+    for (const int key : { 0, 47, 61, 68, 70, 104, 127 })
+    {
+        press (key);
+        release (key);
+    }
+    EXPECT_EQ (totalScheduled(), 0);
+    EXPECT_EQ (focus.getFocusList(), focusBefore);
+    EXPECT_EQ (focus.getOverride(), nullptr);
+
+    controller.handleMidiMessages ({ juce::MidiMessage::controllerEvent (1, 64, 127),
+                                     juce::MidiMessage::pitchWheel (1, 0) });
+    EXPECT_EQ (totalScheduled(), 0);
+}
+
+TEST_F (MainControllerTest, RecommendationKeysPlayTheCurrentPageAndSetTheOverride)
+{
+    auto& list = processor.getChordRecommendFilterManager();
+    ASSERT_GT (list.getNumRecommendations(), 3);
+
+    press (74);
+    const auto item = list.getRecommendedChord (2);
+    EXPECT_EQ (scheduledFor (74), item->getNoteNumbers());
+    EXPECT_EQ (focus.getOverride(), item);
+    EXPECT_TRUE (processor.getUndoManager()->getCurrentTransactionName().isEmpty()
+                 || processor.getUndoManager()->getCurrentTransactionName() == MainController::noteOnTransactionName);
+
+    runBlock();
+    release (74, 1, true);
+    EXPECT_EQ (focus.getOverride(), nullptr);
+    const auto offs = runBlock();
+    EXPECT_EQ (offs.getNumEvents(), item->getNumNotes());
+}
+
+TEST_F (MainControllerTest, ReleasingAfterAnotherChordTookTheOverrideKeepsTheNewerOne)
+{
+    press (72);
+    press (73);
+    const auto newer = processor.getChordRecommendFilterManager().getRecommendedChord (1);
+    ASSERT_EQ (focus.getOverride(), newer);
+
+    release (72);
+    EXPECT_EQ (focus.getOverride(), newer);
+}
+
+TEST_F (MainControllerTest, PageKeysTurnTheStandardPagesAndDropAnOverrideFromThatPage)
+{
+    auto& pages = processor.getPageStateManager();
+    auto& list = processor.getChordRecommendFilterManager();
+
+    // The voicings of a major chord fill several pages.
+    stockSlot (0)->setNotes ({ 48, 52, 55 });
+    list.getFilterModeManager().setMode (StandardFilterModeManager::voicingFilter);
+    EXPECT_EQ (pages.getPageCount(), juce::jmax (list.getNumRecommendations() - 1, 0) / 32 + 1);
+    ASSERT_GE (pages.getPageCount(), 2);
+
+    press (72);
+    ASSERT_NE (focus.getOverride(), nullptr);
+    press (71);
+    EXPECT_EQ (pages.getCurrentPage(), 1);
+    EXPECT_EQ (focus.getOverride(), nullptr);
+
+    press (73); // item 32 + 1
+    EXPECT_EQ (scheduledFor (73), list.getRecommendedChord (33)->getNoteNumbers());
+    press (69);
+    EXPECT_EQ (pages.getCurrentPage(), 0);
+}
+
+TEST_F (MainControllerTest, PerformanceMapPlaysBothPanesAndPagesTheInactiveOne)
+{
+    processor.getChordRecommendModeManager().setMode (ChordRecommendModeManager::performanceMode);
+    auto& performance = processor.getPerformanceModeRecommendManager();
+
+    press (48); // a stock chord fills a pane
+    const auto active = performance.getActivePane();
+    ASSERT_NE (active, PerformanceModeRecommendManager::noPane);
+    ASSERT_GT (performance.getNumShown (active), 0);
+
+    const int firstKey = active == 0 ? 72 : 96;
+    press (firstKey);
+    EXPECT_EQ (scheduledFor (firstKey), performance.getPerformanceChord (active, 0)->getNoteNumbers());
+
+    for (const int key : { 88, 95, 112 })
+    {
+        press (key);
+        EXPECT_TRUE (scheduledFor (key).isEmpty()) << key;
+    }
+}
+
+TEST_F (MainControllerTest, ANoteOnAndOffInOneBatchLeaveTheChordSoundingUntilCut)
+{
+    controller.handleMidiMessages ({ juce::MidiMessage::noteOn (1, 48, (juce::uint8) 100),
+                                     juce::MidiMessage::noteOff (1, 48) });
+    const auto ons = runBlock();
+    EXPECT_EQ (ons.getNumEvents(), stockSlot (0)->getNumNotes());
+
+    EXPECT_EQ (runBlock().getNumEvents(), 0); // held: the release came before the notes sounded
+
+    press (49);
+    const auto cut = runBlock();
+    int offs = 0;
+    for (const auto event : cut)
+        offs += event.getMessage().isNoteOff() ? 1 : 0;
+    EXPECT_GE (offs, stockSlot (0)->getNumNotes());
+}
+
+TEST_F (MainControllerTest, ChangingTheSequenceThenUndoingRestoresSelectionAndContentInOneStep)
+{
+    auto& list = processor.getSequenceDataList();
+    auto& selector = processor.getSequenceDataSelector();
+    auto working = processor.getSequenceDataFocusManager().getWorkingSequence();
+
+    SequenceData other (nullptr);
+    other.setName ("Other");
+    other.getPage (0)->getStep (3)->setNotes ({ 60, 64, 67 });
+    const auto otherId = list.addEntry (other, true, true);
+
+    const auto firstId = selector.getSelectedId();
+    const auto before = working->getTree().createCopy();
+
+    processor.getUndoManager()->beginNewTransaction ("SequenceComboBox: Change Sequence Selection");
+    selector.select (otherId);
+    EXPECT_EQ (working->getPage (0)->getStep (3)->getNoteNumbers(), juce::Array<int> ({ 60, 64, 67 }));
+
+    processor.getUndoManager()->beginNewTransaction ("StepButton: Dropped Chord");
+    working->getPage (0)->getStep (5)->setNotes ({ 50 });
+    processor.getUndoManager()->beginNewTransaction ("Empty Transaction");
+
+    processor.getUndoManager()->undo();
+    EXPECT_TRUE (working->getPage (0)->getStep (5)->isEmpty());
+    EXPECT_EQ (selector.getSelectedId(), otherId);
+
+    processor.getUndoManager()->undo();
+    EXPECT_EQ (selector.getSelectedId(), firstId);
+    EXPECT_TRUE (working->getTree().isEquivalentTo (before));
+}
+
+//==============================================================================
+class PluginStateTest : public MainControllerTest
+{
+protected:
+    juce::MemoryBlock saveState()
+    {
+        juce::MemoryBlock block;
+        processor.getStateInformation (block);
+        return block;
+    }
+
+    void restore (const juce::MemoryBlock& block)
+    {
+        processor.setStateInformation (block.getData(), (int) block.getSize());
+    }
+
+    std::shared_ptr<StepData> workingStep (int page, int step)
+    {
+        return processor.getSequenceDataFocusManager().getWorkingSequence()->getPage (page)->getStep (step);
+    }
+};
+
+TEST_F (PluginStateTest, SavesSelectionNamesAndBothWorkingCopies)
+{
+    workingStep (0, 2)->setNotes ({ 62, 65, 69 });
+    const auto block = saveState();
+    const auto xml = PluginStateChunk::read (block.getData(), (int) block.getSize());
+    ASSERT_NE (xml, nullptr);
+
+    EXPECT_TRUE (xml->hasTagName ("KestrixVelvanePluginState"));
+    EXPECT_EQ (xml->getStringAttribute ("SelectedChordsetName"), processor.getChordsetDataSelector().getSelectedName());
+    EXPECT_EQ (xml->getStringAttribute ("SelectedSequenceName"), processor.getSequenceDataSelector().getSelectedName());
+    EXPECT_EQ (xml->getAttributeName (0), "SelectedChordsetName");
+    ASSERT_EQ (xml->getNumChildElements(), 2);
+    EXPECT_TRUE (xml->getChildElement (0)->hasTagName ("ChordsetData"));
+    EXPECT_TRUE (xml->getChildElement (1)->hasTagName ("SequenceData"));
+}
+
+TEST_F (PluginStateTest, AnUnsavedEditComesBackAndTheRestoreCannotBeUndone)
+{
+    workingStep (1, 7)->setNotes ({ 55, 59, 62 });
+    const auto block = saveState();
+
+    workingStep (1, 7)->clear();
+    stockSlot (3)->setNotes ({ 40 });
+    restore (block);
+
+    EXPECT_EQ (workingStep (1, 7)->getNoteNumbers(), juce::Array<int> ({ 55, 59, 62 }));
+    EXPECT_NE (stockSlot (3)->getNoteNumbers(), juce::Array<int> ({ 40 }));
+    EXPECT_FALSE (processor.getUndoManager()->canUndo());
+}
+
+TEST_F (PluginStateTest, AMissingLibraryNameFallsBackToTheDefaultButKeepsTheContent)
+{
+    workingStep (0, 0)->setNotes ({ 48, 52, 55 });
+    auto xml = PluginStateChunk::read (saveState().getData(), (int) saveState().getSize());
+    xml->setAttribute ("SelectedSequenceName", "A sequence deleted since");
+    juce::MemoryBlock block;
+    PluginStateChunk::write (*xml, block);
+
+    restore (block);
+    EXPECT_EQ (processor.getSequenceDataSelector().getSelectedId(), processor.getSequenceDataList().getFirstId());
+    EXPECT_EQ (workingStep (0, 0)->getNoteNumbers(), juce::Array<int> ({ 48, 52, 55 }));
+}
+
+TEST_F (PluginStateTest, DamagedChunksChangeNothingAndAGoodChunkStillRestores)
+{
+    workingStep (0, 4)->setNotes ({ 60 });
+    const auto good = saveState();
+    workingStep (0, 4)->clear();
+    const auto edited = processor.getSequenceDataFocusManager().getWorkingSequence()->getTree().createCopy();
+
+    auto chunkWith = [] (const juce::String& xmlText)
+    {
+        juce::MemoryBlock block;
+        PluginStateChunk::write (*juce::parseXML (xmlText), block);
+        return block;
+    };
+
+    juce::MemoryBlock truncated (good.getData(), good.getSize() / 2);
+    juce::MemoryBlock eightBytes (good.getData(), 8);
+    juce::MemoryBlock random;
+    juce::Random rng (99);
+    for (int i = 0; i < 300; ++i)
+        random.append ("\x00\x01\x02\x03\x04\x05\x06\x07" + rng.nextInt (8), 1);
+
+    const juce::MemoryBlock cases[] = {
+        truncated, eightBytes, random,
+        chunkWith ("<SomethingElse SelectedSequenceName=\"x\"/>"),
+    };
+    for (const auto& chunk : cases)
+    {
+        restore (chunk);
+        EXPECT_TRUE (processor.getSequenceDataFocusManager().getWorkingSequence()->getTree().isEquivalentTo (edited));
+    }
+
+    // Out-of-range values inside a valid document are handled by the model's load rules.
+    restore (chunkWith ("<KestrixVelvanePluginState SelectedChordsetName=\"\" SelectedSequenceName=\"\">"
+                        "<ChordsetData Name=\"x\" Creation=\"nan\"><BaseStepData><NoteData NoteNumber=\"999\" Velocity=\"-4\" GateLength=\"abc\"/></BaseStepData></ChordsetData>"
+                        "<SequenceData PageSize=\"77\"/></KestrixVelvanePluginState>"));
+    EXPECT_GE (processor.getSequenceDataFocusManager().getWorkingSequence()->getPageSize(), 1);
+    EXPECT_LE (processor.getSequenceDataFocusManager().getWorkingSequence()->getPageSize(), 8);
+    runBlock();
+
+    restore (good);
+    EXPECT_EQ (workingStep (0, 4)->getNoteNumbers(), juce::Array<int> ({ 60 }));
+}
+
+TEST_F (PluginStateTest, SurvivesMutatedChunks)
+{
+    workingStep (0, 1)->setNotes ({ 61, 65 });
+    const auto good = saveState();
+    juce::Random rng (4321);
+
+    for (int round = 0; round < 300; ++round)
+    {
+        juce::MemoryBlock mutated (good);
+        auto* bytes = static_cast<juce::uint8*> (mutated.getData());
+        for (int i = 1 + rng.nextInt (6); --i >= 0;)
+            bytes[rng.nextInt ((int) mutated.getSize())] = (juce::uint8) rng.nextInt (256);
+        restore (mutated);
+    }
+
+    runBlock();
+    restore (good);
+    EXPECT_EQ (workingStep (0, 1)->getNoteNumbers(), juce::Array<int> ({ 61, 65 }));
+}
+
+TEST_F (PluginStateTest, AnEmptyCallRestoresTheLastStateAgain)
+{
+    workingStep (2, 2)->setNotes ({ 70 });
+    const auto block = saveState();
+    workingStep (2, 2)->clear();
+
+    processor.setStateInformation (nullptr, 0);
+    EXPECT_EQ (workingStep (2, 2)->getNoteNumbers(), juce::Array<int> ({ 70 }));
+}
+
+//==============================================================================
+TEST (SharedLibrary, ASecondInstanceSharesTheLibraryAndGetsItsOwnEditingState)
+{
+    KestrixVelvanePluginAudioProcessor first;
+    auto second = std::make_unique<KestrixVelvanePluginAudioProcessor>();
+
+    EXPECT_EQ (&first.getSequenceDataList(), &second->getSequenceDataList());
+    EXPECT_EQ (&first.getChordsetArrayData(), &second->getChordsetArrayData());
+    EXPECT_NE (first.getUndoManager(), second->getUndoManager());
+    EXPECT_NE (first.getSequenceDataFocusManager().getWorkingSequence(), second->getSequenceDataFocusManager().getWorkingSequence());
+    EXPECT_FALSE (second->getUndoManager()->canUndo());
+    EXPECT_EQ (second->getStepDataFocusManager().getFocusList().front(),
+               second->getChordsetDataFocusManager().getWorkingChordset()->getChord (0));
+
+    const auto entries = first.getChordsetArrayData().getNumEntries();
+    second.reset();
+    EXPECT_EQ (first.getChordsetArrayData().getNumEntries(), entries);
+}
+
+} // namespace
