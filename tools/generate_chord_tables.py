@@ -36,15 +36,38 @@ The table is built in five steps.
    voicings per name, 60 chords per two-note group (room for the documented chords), and names
    of at most 14 characters.
 
-4. Follow-ups. For every chord the chords that may follow are ranked by
-       score = log(harmonic weight) - VOICE_LEADING_COST * distance
-   where the harmonic weight comes from a functional model fitted to the root-motion and
-   quality-transition figures of the McGill Billboard corpus (see harmonic_weight), and the
-   distance is the voice-leading distance (bass moved separately, upper voices under the cheapest
-   monotone assignment) to the current voicing. Only voicings in the same register are considered
-   (bass within a fifth, upper structures overlapping). Parallel planing of the exact voicing by
-   one to three semitones (house, future bass) and by a fourth or fifth is added on its own
-   ranking. A list keeps the candidates within NEXT_SCORE_WINDOW of the best and at most 45.
+4. Follow-ups. A list is built from musical moves, then voiced.
+   a. Harmony (harmonic_table). The probability of a next chord (root interval, quality) given
+      the current quality blends a functional model with the Billboard root-motion shares (+5
+      29.0%, +7 22.5%, +2 15.9%, +10 11.9%, ...). Functional model: the current chord plays a
+      function of a major key (minor keys through their relative major, so the aeolian
+      i-VI-III-VII loop is vi-IV-I-V and the harmonic-minor V is III) with the corpus function
+      priors and fits of its quality (a minor seventh is a ii, iii or vi; a dominant seventh a V
+      or secondary dominant); function-to-function transitions carry the corpus figures. The next
+      function fixes the next chord's triad; the corpus quality-transition matrix (dom7 -> dom7
+      26.5%, min7 -> dom7 15.8%, maj7 -> min7 30%, ...) only chooses among the classes that can
+      play it, so I -> vi stays a minor chord instead of being diluted by maj -> maj 67.5%.
+      Colour continuity (colour_keep): seventh chords tend to seventh chords, ninths to ninths;
+      each step of colour level (triad / seventh or added tone / ninth or eleventh) changed costs
+      a factor COLOUR_KEEP, which is what makes Dm7 -> G7 -> CM7 and Dm9 -> G9 -> CM9 come out.
+   b. Destinations (destination_table). The probabilities are summed per destination (root
+      interval, kind: maj, min, dom7, min7, maj7, sus, dim, aug); each destination offers its
+      likeliest quality, keeping the current quality (the hand's shape) gladly
+      (SAME_QUALITY_BONUS). Variety: each further destination of a kind already offered counts
+      DESTINATION_VARIETY times less, so a list offers different moves rather than one colour on
+      many roots.
+   c. Voicing (harmonic_moves). The DESTINATIONS_KEPT best destinations (more for plain triads,
+      which do not plane) get their nearest voicing in root position or an inversion: best
+      log(bass weight) - VOICE_LEADING_COST * distance, the distance being the voice-leading
+      distance (bass moved separately, upper voices under the cheapest monotone assignment),
+      among the voicings in the same register (bass within a fifth, upper structures overlapping;
+      twice that when nothing is nearer). One slash chord whose bass walks by step is added.
+   d. Planing (planing_moves). A coloured chord (seventh, added tone, ninth, sus) also glides in
+      parallel, house style: the same chord a tone down or up, a minor third up or down, a fourth
+      up or down, by preference, PLANING_KEEP of them, skipping roots the harmony already
+      offers, each in the voicing nearest to the exact parallel shift.
+   e. The same chord over another bass (a walking bass under a held chord), the nearest one.
+   A list holds at most 45 chords (about 13 on average); "ranked" keeps the order of preference.
 
 5. Pinned facts. A few rows of the table are fixed by the product's documentation (positions,
    names, follow-ups of particular chords); they are enforced at the end (see PINS), touching only
@@ -153,7 +176,7 @@ QUOTAS = {
 NOTE_COUNT_TARGETS = {3: 455, 4: 3579, 5: 4592, 6: 891}
 LOW_BASS_HAND_TOP = 64   # over a bass below C3 the hand starts in C3..E4
 HAND_GAP_MAX = 15        # over a higher bass the hand starts up to this far above it
-SELECT_ROUNDS = 1
+COUNT_SLACK = 1.05       # a note count may carry this much more than its share
 LOW_PART_RESERVE = 30    # room below position 4000 for the documented chords added afterwards
 ROW_SLACK = 1.25    # a bass note may carry this much more than its share of the records
 
@@ -321,8 +344,9 @@ def row_target(bass):
     return 5517 / (MAX_NN1 + 1 - 52)
 
 
-NAME_SPREAD = 0.3   # score cost per doubling of a name's voicings: spreads records over names
+NAME_SPREAD = 0.1   # score cost per doubling of a name's voicings: spreads records over names
 GROUP_SPREAD = 0.3  # the same for the chords sharing their two lowest notes
+REGISTER_SPREAD = 0.3  # the same for a name's voicings over one bass note
 
 
 def table_range(cid):
@@ -341,80 +365,78 @@ def voicing_limit(base):
     return 0 if room < 1 else min(MAX_VOICINGS_PER_NAME, 10 ** room - 1)
 
 
-def select_round(buckets, offsets):
-    """One best-first pass: per bucket, names compete through their best remaining voicing, each
-    voicing a name already has lowering the value of the next one (NAME_SPREAD), so the palette
-    covers many chords with a few voicings each and the everyday chords with many."""
+def select_round(buckets):
+    """One best-first pass: per bucket, names compete through their best remaining voicing. Each
+    voicing a name already has lowers the value of its next one (NAME_SPREAD), and so do the
+    voicings it has over the same bass note (REGISTER_SPREAD) and the chords of the same two-note
+    group (GROUP_SPREAD): the palette covers many chords with a few voicings each and the everyday
+    chords with many, each playable in every register."""
     chosen = set()
     per_group = defaultdict(int)
     per_row = defaultdict(int)
+    per_count = defaultdict(int)
+    per_name = defaultdict(int)
+    per_name_bass = defaultdict(int)
     # the records below the fixed position of the documented "Dadd4/E[4]" are counted exactly
     low_part_end = pack(PINNED_POSITIONS[4][1])
     low_part_size = PINNED_POSITIONS[4][0] - PINNED_POSITIONS[3][0] - 1 - LOW_PART_RESERVE
     in_low_part = 0
+
+    def cost(c):
+        """Value of taking c now (lower is better, as a heap key)."""
+        return -c["score"] \
+            + NAME_SPREAD * math.log2(1 + per_name[c["base"]]) \
+            + REGISTER_SPREAD * math.log2(1 + per_name_bass[(c["base"], c["notes"][0])]) \
+            + GROUP_SPREAD * math.log2(1 + per_group[c["notes"][:2]])
+
     for key in sorted(buckets, key=lambda k: (sum(QUOTAS[k[0]]), k)):   # small palettes first
         quota = QUOTAS[key[0]][0 if key[1] else 1]
-        by_name = defaultdict(list)
+        lists = defaultdict(list)     # (name, bass note) -> voicings, best first
         for c in buckets[key]:
-            value = c["score"] + offsets[len(c["notes"])]
-            by_name[c["base"]].append((-value, c["id"], c))
+            if voicing_limit(c["base"]) > 0:
+                lists[(c["base"], c["notes"][0])].append(c)
         heap = []
-        for base, items in by_name.items():
-            if voicing_limit(base) == 0:
-                continue
-            items.sort(key=lambda t: (t[0], t[1]))
-            heap.append((items[0][0] + GROUP_SPREAD * math.log2(1 + per_group[items[0][2]["notes"][:2]]),
-                         base, 0, 0))
+        for sub, items in lists.items():
+            items.sort(key=lambda c: (-c["score"], c["id"]))
+            heap.append((cost(items[0]), items[0]["id"], sub, 0))
         heapq.heapify(heap)
         taken = 0
         while heap and taken < quota:
-            neg, base, pos, have = heapq.heappop(heap)
-            items = by_name[base]
-            c = items[pos][2]
-            current = items[pos][0] + NAME_SPREAD * math.log2(1 + have) \
-                + GROUP_SPREAD * math.log2(1 + per_group[c["notes"][:2]])
-            if current > neg + 1e-9:
-                heapq.heappush(heap, (current, base, pos, have))   # its group filled meanwhile
+            recorded, _cid, sub, pos = heapq.heappop(heap)
+            items = lists[sub]
+            c = items[pos]
+            if per_name[c["base"]] >= voicing_limit(c["base"]):
+                continue
+            current = cost(c)
+            if current > recorded + 1e-9:
+                heapq.heappush(heap, (current, c["id"], sub, pos))   # worth less by now
                 continue
             low_part = c["id"] < low_part_end
             if per_group[c["notes"][:2]] < MAX_GROUP - 8 \
                     and per_row[c["notes"][0]] < ROW_SLACK * row_target(c["notes"][0]) \
+                    and per_count[len(c["notes"])] < COUNT_SLACK * NOTE_COUNT_TARGETS[len(c["notes"])] \
                     and (not low_part or in_low_part < low_part_size):
                 in_low_part += low_part
                 per_group[c["notes"][:2]] += 1
                 per_row[c["notes"][0]] += 1
+                per_count[len(c["notes"])] += 1
+                per_name[c["base"]] += 1
+                per_name_bass[(c["base"], c["notes"][0])] += 1
                 chosen.add(c["id"])
                 taken += 1
-                have += 1
-            pos += 1
-            if pos < len(items) and have < voicing_limit(base):
-                penalty = NAME_SPREAD * math.log2(1 + have) \
-                    + GROUP_SPREAD * math.log2(1 + per_group[items[pos][2]["notes"][:2]])
-                heapq.heappush(heap, (items[pos][0] + penalty, base, pos, have))
+            if pos + 1 < len(items):
+                heapq.heappush(heap, (cost(items[pos + 1]), items[pos + 1]["id"], sub, pos + 1))
     return chosen
 
 
 def select(candidates):
-    """Best-first per (category, root/slash) quota, with note-count offsets fitted so that the
-    note-count mix approaches NOTE_COUNT_TARGETS; every bass note carries about its share.
-    Returns the set of chosen ids."""
+    """The chosen ids: best-first per (category, root/slash) quota; every bass note and every
+    note count carries about its share."""
     buckets = defaultdict(list)
     for c in candidates.values():
         if table_range(c["id"]):
             buckets[(c["cat"], c["is_root"])].append(c)
-    offsets = {3: 0.0, 4: 0.0, 5: 0.0, 6: 0.0}
-    best = None
-    for _round in range(SELECT_ROUNDS):
-        chosen = select_round(buckets, offsets)
-        counts = defaultdict(int)
-        for cid in chosen:
-            counts[len(candidates[cid]["notes"])] += 1
-        error = sum(abs(counts[n] - t) for n, t in NOTE_COUNT_TARGETS.items())
-        if best is None or error < best[0]:
-            best = (error, chosen)
-        for n, target in NOTE_COUNT_TARGETS.items():
-            offsets[n] += 0.03 * math.log(target / max(1, counts[n]))
-    return best[1]
+    return select_round(buckets)
 
 
 def assign_names(table):
@@ -439,7 +461,7 @@ FUNCTIONS = {
 # How often a chord plays each function (pop corpus proportions).
 FUNCTION_PRIOR = {
     "I": 0.30, "IV": 0.20, "V": 0.20, "vi": 0.12, "ii": 0.06, "iii": 0.03, "bVII": 0.04,
-    "bVI": 0.02, "bIII": 0.02, "iv": 0.01, "II": 0.015, "III": 0.01, "VI": 0.01, "vii": 0.01,
+    "bVI": 0.02, "bIII": 0.02, "iv": 0.01, "II": 0.015, "III": 0.04, "VI": 0.01, "vii": 0.01,
     "#iv": 0.005,
 }
 # Function-to-function transitions. The rows of I, IV, V, vi, ii and bVII carry the corpus
@@ -450,7 +472,7 @@ TRANSITIONS = {
     "I": {"IV": .34, "V": .18, "bVII": .10, "vi": .12, "ii": .07, "iii": .03, "bVI": .03,
           "bIII": .02, "iv": .02, "II": .03, "III": .02, "VI": .02, "I": .02},
     "IV": {"I": .50, "V": .27, "vi": .05, "ii": .03, "bVII": .04, "iv": .04, "iii": .03,
-           "II": .02, "#iv": .01, "IV": .01},
+           "II": .02, "#iv": .01, "IV": .01, "III": .03},
     "V": {"I": .54, "IV": .21, "vi": .12, "ii": .03, "iii": .02, "bVII": .03, "bVI": .03,
           "V": .02},
     "vi": {"IV": .28, "ii": .26, "V": .15, "I": .12, "iii": .08, "III": .04, "bVII": .03,
@@ -468,7 +490,7 @@ TRANSITIONS = {
     "II": {"V": .55, "IV": .15, "ii": .10, "I": .10, "bVII": .05, "II": .05},
     "III": {"vi": .55, "IV": .20, "I": .10, "ii": .05, "iii": .05, "III": .05},
     "VI": {"ii": .55, "IV": .15, "V": .10, "I": .10, "II": .05, "VI": .05},
-    "vii": {"I": .50, "iii": .20, "vi": .15, "V": .10, "IV": .05},
+    "vii": {"I": .45, "III": .15, "iii": .15, "vi": .10, "V": .10, "IV": .05},
     "#iv": {"V": .50, "I": .30, "IV": .10, "ii": .10},
 }
 # Billboard corpus: share of root changes by interval upwards, and same-root quality changes.
@@ -503,22 +525,20 @@ VOICE_LEADING_COST = 0.11      # log-weight per semitone of voice movement
 BASS_COST = 0.5                # bass movement counts half: bass lines leap
 MAX_BASS_MOVE = 7
 MAX_UPPER_SHIFT = 7
-NEXT_SCORE_WINDOW = 1.5        # keep candidates within this much of the best
-MIN_HARMONIC = 6               # at least this many harmonic moves when available
-PLANING_STEPS = (2, -2, 1, -1, 3, -3)  # parallel planing, by preference
-PLANING_KEEP = 4
-TOP_MOVES = 28                 # likely next chords (root interval, quality) examined per chord
+COLOUR_KEEP = 4.0              # a colour level kept is this much likelier than one changed
+DESTINATIONS_KEPT = 9 
+DESTINATION_VARIETY = 0.85         # next chords (root, kind) per list
+QUALITIES_PER_DESTINATION = 1
+SECOND_QUALITY_RATIO = 0.8     # a second quality for a destination when at least this likely
+SAME_QUALITY_BONUS = 3.0       # a destination keeps the current quality (the hand's shape) gladly
+PLANING_STEPS = (-2, 2, 3, -3, 5, -5)  # parallel planing, by preference
+PLANING_KEEP = 3
+PLAIN_EXTRA_DESTINATIONS = 2  # a plain triad, which does not plane, looks at more destinations
+PLANING_SCORE = -4.0
 
 
 def quality_class(qi):
     return QUALITIES[qi][3]
-
-
-def triad_of_class(cls, qi):
-    quality = QUALITIES[qi][1]
-    if QUALITIES[qi][0] == E_DIM or quality == "m-5":
-        return "dim"
-    return cls
 
 
 def class_distribution(cls_from):
@@ -546,6 +566,28 @@ def function_fit(qi, function):
     return CLASS_FUNCTION_FIT[cls].get(function, 0.0)
 
 
+def colour_keep(qx, qy):
+    """Seventh chords tend to seventh chords, ninths to ninths: a colour level kept is COLOUR_KEEP
+    times likelier than one changed by a step."""
+    return COLOUR_KEEP ** -abs(colour_level(qx) - colour_level(qy))
+
+
+def next_qualities(qx, q_row, options):
+    """Splits one move over the qualities that can take it: [(quality, base weight)] ->
+    [(quality, probability)]. The class matrix row q_row chooses the class, scaled by how well
+    the class keeps the current colour on average; within the class the base weights times the
+    colour continuity decide."""
+    base = defaultdict(float)
+    kept = defaultdict(float)
+    for qy, w in options:
+        base[quality_class(qy)] += w
+        kept[quality_class(qy)] += w * colour_keep(qx, qy)
+    class_weight = {c: q_row[c] * kept[c] / base[c] for c in base if base[c] > 0}
+    total = sum(class_weight.values()) or 1.0
+    return [(qy, class_weight[quality_class(qy)] / total * w * colour_keep(qx, qy)
+             / kept[quality_class(qy)]) for qy, w in options if w > 0]
+
+
 def harmonic_table():
     """For each quality of the current chord: dict (root interval, quality) -> weight."""
     shares = quality_shares()
@@ -554,7 +596,8 @@ def harmonic_table():
         cls_x = quality_class(qx)
         q_row = class_distribution(cls_x)
         weights = defaultdict(float)
-        # functional model
+        # functional model: the function of the next chord fixes its triad; the class matrix
+        # only chooses among the classes that can play that function (plain, seventh, sus)
         fits = {f: function_fit(qx, f) * FUNCTION_PRIOR[f] for f in FUNCTIONS}
         total_fit = sum(fits.values()) or 1.0
         for f, fit in fits.items():
@@ -563,21 +606,15 @@ def harmonic_table():
             p_f = fit / total_fit
             for g, t in TRANSITIONS[f].items():
                 interval = (FUNCTIONS[g][0] - FUNCTIONS[f][0]) % 12
-                for qy in range(len(QUALITIES)):
-                    if qy == qx and g == f:
-                        continue
-                    w_fit = function_fit(qy, g)
-                    if w_fit == 0:
-                        continue
-                    w = p_f * t * w_fit * q_row[quality_class(qy)] * shares[qy]
-                    weights[(interval, qy)] += HARMONY_BLEND * w
+                fitting = [(qy, shares[qy] * function_fit(qy, g)) for qy in range(len(QUALITIES))
+                           if function_fit(qy, g) > 0 and not (qy == qx and g == f)]
+                for qy, p in next_qualities(qx, q_row, fitting):
+                    weights[(interval, qy)] += HARMONY_BLEND * p_f * t * p
         # corpus root motion, quality by the class matrix
         for interval, share in ROOT_MOTION.items():
-            for qy in range(len(QUALITIES)):
-                if interval == 0 and qy == qx:
-                    continue
-                w = share * q_row[quality_class(qy)] * shares[qy]
-                weights[(interval, qy)] += (1 - HARMONY_BLEND) * w
+            options = [(qy, shares[qy]) for qy in range(len(QUALITIES)) if interval or qy != qx]
+            for qy, p in next_qualities(qx, q_row, options):
+                weights[(interval, qy)] += (1 - HARMONY_BLEND) * share * p
         total = sum(weights.values())
         result.append({k: v / total for k, v in weights.items()})
     return result
@@ -620,27 +657,124 @@ def bass_weight(c):
     return INVERSION_WEIGHT if rel in tones else SLASH_WEIGHT
 
 
-def score_harmonic_moves(x, top_moves, by_chord, reach, scored):
-    """The nearest voicings (any bass, and root position) of each likely next chord."""
+def colour_level(qi):
+    """How coloured a quality is: 0 for triads and bare shells, 1 for sixths, sevenths and added
+    tones, 2 for ninths and elevenths (the number of pitch classes above three)."""
+    return max(0, min(2, len(set(i % 12 for i in QUALITIES[qi][2])) - 3))
+
+
+def destination_kind(qi):
+    """What a next chord is, for ranking: its transition class, with the diminished and augmented
+    chords apart (they act as dominants but are a different sound)."""
+    if QUALITIES[qi][0] == E_DIM or QUALITIES[qi][1] == "m-5":
+        return "dim"
+    if QUALITIES[qi][0] == E_AUG:
+        return "aug"
+    return quality_class(qi)
+
+
+def destination_table():
+    """For each quality of the current chord: the next chords as destinations (root interval,
+    kind) ranked by weight, each with its likeliest qualities."""
+    harmony = harmonic_table()
+    result = []
+    for qx in range(len(QUALITIES)):
+        dest = defaultdict(float)
+        qualities = defaultdict(list)
+        for (interval, qy), w in harmony[qx].items():
+            key = (interval, destination_kind(qy))
+            dest[key] += w
+            qualities[key].append((w * (SAME_QUALITY_BONUS if qy == qx else 1), qy))
+        # variety: each further destination of a kind already offered counts DESTINATION_VARIETY
+        # times less, so a list offers different moves rather than one colour on many roots
+        ranked = []
+        per_kind = defaultdict(int)
+        for key, w in sorted(dest.items(), key=lambda kv: (-kv[1], kv[0])):
+            options = sorted(qualities[key], key=lambda t: (-t[0], t[1]))
+            top = options[0][0]
+            chosen = [(qy, math.log(qw / top)) for qw, qy in options[:QUALITIES_PER_DESTINATION]
+                      if qw >= top * SECOND_QUALITY_RATIO]
+            ranked.append((key[0], w * DESTINATION_VARIETY ** per_kind[key[1]], chosen))
+            per_kind[key[1]] += 1
+        ranked.sort(key=lambda d: -d[1])
+        result.append(ranked)
+    return result
+
+
+def nearest_voicing(x, voicings, reach, wanted_bass=None):
+    """The voicing of a chord that follows x most smoothly: best log bass weight minus the voice-
+    leading cost, among the voicings in x's register; (score, id) or None."""
     xn = x["notes"]
-    for (interval, qy), weight in top_moves[x["qi"]]:
+    best = None
+    for y in voicings:
+        if y["id"] == x["id"] or not in_register(xn, y["notes"], reach):
+            continue
+        if wanted_bass is not None and y["is_root"] != wanted_bass:
+            continue
+        s = math.log(bass_weight(y)) - VOICE_LEADING_COST * voice_leading(xn, y["notes"])
+        if best is None or (s, -y["id"]) > best:
+            best = (s, -y["id"])
+    return None if best is None else (best[0], -best[1])
+
+
+def harmonic_moves(x, destinations, by_chord, reach, kept_max):
+    """(score, id) of the nearest voicing of each likely next chord, best destination first: the
+    kept_max most likely destinations that have a voicing in reach, each with its
+    preferred qualities, in root position or an inversion. Then one slash chord (a bass that is
+    not a chord tone) whose bass moves by step: the bass line walking under the harmony."""
+    moves = []
+    slash = None
+    kept = 0
+    for interval, weight, qualities in destinations[x["qi"]]:
+        if kept >= kept_max:
+            break
         root_y = (x["root"] + interval) % 12
-        best_any = None
-        best_root = None
-        for y in by_chord.get((root_y, qy), ()):
-            if y["id"] == x["id"] or not in_register(xn, y["notes"], reach):
-                continue
+        found = False
+        for qy, quality_score in qualities:
             if interval == 0 and qy == x["qi"]:
                 continue
-            w = weight * bass_weight(y)
-            s = math.log(w) - VOICE_LEADING_COST * voice_leading(xn, y["notes"])
-            if best_any is None or (s, -y["id"]) > best_any:
-                best_any = (s, -y["id"])
-            if y["is_root"] and (best_root is None or (s, -y["id"]) > best_root):
-                best_root = (s, -y["id"])
-        for best in (best_any, best_root):
+            voicings = by_chord.get((root_y, qy), ())
+            plain = [y for y in voicings if bass_weight(y) > SLASH_WEIGHT]
+            best = nearest_voicing(x, plain, reach) or nearest_voicing(x, plain, reach + 1)
             if best is not None:
-                scored[-best[1]] = max(scored.get(-best[1], -1e9), best[0])
+                moves.append((math.log(weight) + quality_score + best[0], best[1]))
+                found = True
+            stepping = [y for y in voicings if bass_weight(y) == SLASH_WEIGHT
+                        and 0 < abs(y["notes"][0] - x["notes"][0]) <= 2]
+            walk = nearest_voicing(x, stepping, reach)
+            if walk is not None:
+                walk = (math.log(weight) + quality_score + walk[0], walk[1])
+                if slash is None or walk > slash:
+                    slash = walk
+        kept += found
+    return moves + ([slash] if slash else [])
+
+
+def planing_moves(x, by_chord, taken):
+    """Parallel planing (house, future bass): the same chord moved by PLANING_STEPS, by
+    preference, in the voicing nearest to the exact parallel shift (the shift itself when the
+    table has it, a re-voiced hand at the edges of the range); roots and qualities already among
+    the harmonic moves are skipped."""
+    moves = []
+    for rank, step in enumerate(PLANING_STEPS):
+        if len(moves) >= PLANING_KEEP:
+            break
+        root_y = (x["root"] + step) % 12
+        if (root_y, x["qi"]) in taken:
+            continue
+        moved = tuple(n + step for n in x["notes"])
+        best = None
+        for y in by_chord.get((root_y, x["qi"]), ()):
+            if y["bass_pc"] != (x["bass_pc"] + step) % 12:
+                continue
+            if not in_register(x["notes"], y["notes"]):
+                continue
+            d = voice_leading(moved, y["notes"])
+            if best is None or (d, y["id"]) < best:
+                best = (d, y["id"])
+        if best is not None:
+            moves.append((PLANING_SCORE - 0.01 * rank - VOICE_LEADING_COST * best[0], best[1]))
+    return moves
 
 
 def build_next_lists(table):
@@ -648,50 +782,29 @@ def build_next_lists(table):
     by_chord = defaultdict(list)     # (root, qi) -> voicings
     for c in table:
         by_chord[(c["root"], c["qi"])].append(c)
-    harmony = harmonic_table()
-    top_moves = []
-    for qx in range(len(QUALITIES)):
-        moves = sorted(harmony[qx].items(), key=lambda kv: (-kv[1], kv[0]))
-        top_moves.append(moves[:TOP_MOVES])
-
+    destinations = destination_table()
     for x in table:
-        xn = x["notes"]
-        scored = {}
+        # a coloured chord spends part of its list on planing; a plain triad moves by function
+        gliding = colour_level(x["qi"]) > 0 or x["cat"] == E_SUS
+        kept_max = DESTINATIONS_KEPT if gliding else DESTINATIONS_KEPT + PLAIN_EXTRA_DESTINATIONS
+        moves = []
         for reach in (1, 2):   # a voicing alone in its register looks further afield
-            if not scored:
-                score_harmonic_moves(x, top_moves, by_chord, reach, scored)
-        # same chord over another bass: the best one only
-        best_inversion = None
-        for y in by_chord.get((x["root"], x["qi"]), ()):
-            if y["id"] != x["id"] and y["bass_pc"] != x["bass_pc"] and in_register(xn, y["notes"]):
-                s = math.log(INVERSION_CHANGE_WEIGHT) - VOICE_LEADING_COST * voice_leading(xn, y["notes"])
-                if best_inversion is None or (s, -y["id"]) > best_inversion:
-                    best_inversion = (s, -y["id"])
-        if best_inversion is not None:
-            cid = -best_inversion[1]
-            scored[cid] = max(scored.get(cid, -1e9), best_inversion[0])
-        ranked = sorted(scored.items(), key=lambda kv: (-kv[1], kv[0]))
-        chosen = []
-        if ranked:
-            best = ranked[0][1]
-            for cid, s in ranked:
-                if len(chosen) >= MAX_NEXT - PLANING_KEEP:
-                    break
-                if s >= best - NEXT_SCORE_WINDOW or len(chosen) < MIN_HARMONIC:
-                    chosen.append(cid)
-        # parallel planing of the exact voicing
-        planed = 0
-        for step in PLANING_STEPS:
-            if planed >= PLANING_KEEP:
-                break
-            moved = tuple(n + step for n in xn)
-            pid = pack(moved) if moved[0] >= 1 and moved[-1] <= 127 else None
-            if pid in by_id:
-                planed += 1
-                if pid not in chosen:
-                    chosen.append(pid)
+            if not moves:
+                moves = harmonic_moves(x, destinations, by_chord, reach, kept_max)
+        if gliding:
+            taken = {(by_id[cid]["root"], by_id[cid]["qi"]) for _s, cid in moves}
+            moves += planing_moves(x, by_chord, taken)
+        # the same chord over another bass (a walking bass under a held chord): the best one
+        others = [y for y in by_chord[(x["root"], x["qi"])] if y["bass_pc"] != x["bass_pc"]]
+        inversion = nearest_voicing(x, others, 1)
+        if inversion is not None:
+            moves.append((math.log(INVERSION_CHANGE_WEIGHT) + inversion[0], inversion[1]))
+        best = {}
+        for score, cid in moves:
+            best[cid] = max(best.get(cid, -1e9), score)
+        ranked = sorted(best.items(), key=lambda kv: (-kv[1], kv[0]))
         x["ranked"] = ranked
-        x["next"] = sorted(set(chosen))
+        x["next"] = sorted(cid for cid, _s in ranked[:MAX_NEXT])
 
 
 # ------------------------------------------------------------------------------------------------
@@ -987,6 +1100,12 @@ def apply_pins(table, candidates):
     per_name = defaultdict(int)
     for c in chosen.values():
         per_name[c["base"]] += 1
+    surplus = sorted((c for c in have if free(c) and c["id"] > pack(PINNED_POSITIONS[-1][1])),
+                     key=lambda c: (c["score"], c["id"]))
+    while len(have) > G_SHARP_MINOR_VOICINGS and surplus:
+        victim = surplus.pop(0)
+        del chosen[victim["id"]]
+        have.remove(victim)
     while len(have) < G_SHARP_MINOR_VOICINGS and spare:
         c = spare.pop(0)
         if per_name[c["base"]] >= MAX_VOICINGS_PER_NAME:

@@ -2,21 +2,14 @@
 
 #include "midifile/MidiFileImport.h"
 #include "model/SequenceData.h"
+#include "model/focus/SequenceDataFocusManager.h"
+#include "model/focus/UndoConvention.h"
 
 namespace chord_velvane::MidiFileDrop
 {
 
 namespace
 {
-
-const char* const importTransactionName = "MidiInputArea: From Midi File";
-const char* const emptyTransactionName = "Empty Transaction";
-
-void beginTransaction (const std::shared_ptr<juce::UndoManager>& undoManager, const char* name)
-{
-    if (undoManager != nullptr)
-        undoManager->beginNewTransaction (name);
-}
 
 bool importIntoWorkingSequence (const juce::File& file,
                                 SequenceData& workingSequence,
@@ -28,9 +21,8 @@ bool importIntoWorkingSequence (const juce::File& file,
     if (! importMidiFile (imported, file))
         return false;
 
-    beginTransaction (undoManager, importTransactionName);
+    const ScopedUndoGesture gesture (undoManager.get(), TransactionNames::fromMidiFile);
     workingSequence.copyFrom (imported);
-    beginTransaction (undoManager, emptyTransactionName);
     return true;
 }
 
@@ -69,6 +61,11 @@ int filesDropped (const juce::StringArray& paths,
     }
 
     return imported;
+}
+
+int filesDropped (const juce::StringArray& paths, SequenceDataFocusManager& sequenceFocus)
+{
+    return filesDropped (paths, *sequenceFocus.getWorkingSequence(), sequenceFocus.getUndoManager());
 }
 
 } // namespace chord_velvane::MidiFileDrop

@@ -8,6 +8,7 @@ namespace chord_velvane
 {
 
 class SequenceData;
+class SequenceDataFocusManager;
 
 /** The import gesture behind the editor's MIDI drop area. */
 namespace MidiFileDrop
@@ -24,6 +25,9 @@ namespace MidiFileDrop
     int filesDropped (const juce::StringArray& paths,
                       SequenceData& workingSequence,
                       const std::shared_ptr<juce::UndoManager>& undoManager);
+
+    /** The same, into the focus manager's working sequence with its undo manager. */
+    int filesDropped (const juce::StringArray& paths, SequenceDataFocusManager& sequenceFocus);
 }
 
 } // namespace chord_velvane

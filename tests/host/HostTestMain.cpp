@@ -1,10 +1,15 @@
 // Entry point of the host-level tests: a JUCE message manager and a scratch home folder, so
-// the loaded plug-in reads and writes its library somewhere disposable.
+// the loaded plug-in reads and writes its library somewhere disposable. The library files are
+// written before any test creates a plug-in instance, because the plug-in reads them only when
+// its first instance is created.
+
+#include "LibraryFixture.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
 
 int main (int argc, char** argv)
 {
@@ -17,5 +22,13 @@ int main (int argc, char** argv)
 
     ::testing::InitGoogleTest (&argc, argv);
     const juce::ScopedJuceInitialiser_GUI juceInitialiser;
+
+    if (! chord_velvane::host_test::library_fixture::write())
+    {
+        std::cerr << "could not write the fixture library in "
+                  << chord_velvane::host_test::library_fixture::libraryFolder().getFullPathName() << std::endl;
+        return 1;
+    }
+
     return RUN_ALL_TESTS();
 }

@@ -1,7 +1,19 @@
 #include "PluginHost.h"
 
+#include "StateChunk.h"
+
 namespace chord_velvane::host_test
 {
+
+namespace
+{
+    // How long the tests wait for the plug-in's message thread to answer: generous, because the
+    // machine may be busy, but bounded so that a missing answer fails instead of hanging.
+    constexpr int answerPollMilliseconds = 5;
+    constexpr int maxAnswerPolls = 600;
+    constexpr int settleMilliseconds = 50;
+    constexpr int keyVelocity = 100;
+}
 
 std::unique_ptr<juce::AudioPluginInstance> loadBuiltPlugin (juce::String& error)
 {
@@ -27,6 +39,177 @@ void pumpMessages (int milliseconds)
 void processBlock (juce::AudioPluginInstance& plugin, juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
 {
     plugin.processBlock (buffer, midi);
+}
+
+//==============================================================================
+std::ostream& operator<< (std::ostream& out, const NoteEvent& e)
+{
+    return out << (e.isOn ? "on" : "off") << " ch" << e.channel << " note " << e.note << " vel " << e.velocity
+               << " @" << e.samplePosition;
+}
+
+NoteEvent noteOnAt1 (int note, int velocity) { return { true, 1, note, velocity, 1 }; }
+NoteEvent noteOffAt0 (int note) { return { false, 1, note, 0, 0 }; }
+
+std::vector<int> notesOf (const std::vector<NoteEvent>& events, bool noteOns)
+{
+    std::vector<int> notes;
+    for (const auto& e : events)
+        if (e.isOn == noteOns)
+            notes.push_back (e.note);
+    return notes;
+}
+
+//==============================================================================
+juce::Optional<juce::AudioPlayHead::PositionInfo> TestPlayHead::getPosition() const
+{
+    const auto seconds = (double) samplePosition / sampleRate;
+    const auto quarters = seconds * bpm / 60.0;
+
+    PositionInfo info;
+    info.setIsPlaying (playing);
+    info.setBpm (bpm);
+    info.setTimeSignature (juce::AudioPlayHead::TimeSignature { 4, 4 });
+    info.setTimeInSamples (samplePosition);
+    info.setTimeInSeconds (seconds);
+    info.setPpqPosition (quarters);
+    info.setPpqPositionOfLastBarStart (std::floor (quarters / 4.0) * 4.0);
+    return info;
+}
+
+//==============================================================================
+HostedInstance::HostedInstance()
+    : audio (2, blockSize)
+{
+    plugin = loadBuiltPlugin (loadError);
+    if (plugin == nullptr)
+        return;
+
+    plugin->setPlayHead (&playHead);
+    plugin->setPlayConfigDetails (2, 2, sampleRate, blockSize);
+    plugin->prepareToPlay (sampleRate, blockSize);
+}
+
+HostedInstance::~HostedInstance()
+{
+    if (plugin != nullptr)
+    {
+        plugin->releaseResources();
+        plugin.reset();
+    }
+    pumpMessages (20);
+}
+
+std::vector<NoteEvent> HostedInstance::runBlock (const juce::MidiBuffer& input)
+{
+    audio.clear();
+    juce::MidiBuffer midi (input);
+    plugin->processBlock (audio, midi);
+
+    if (playHead.playing)
+        playHead.samplePosition += blockSize;
+
+    std::vector<NoteEvent> events;
+    for (const auto metadata : midi)
+    {
+        // Raw status bytes: the plug-in must send 0x90 for on and 0x80 for off; anything else
+        // is kept as note -1 so that comparisons show it.
+        const auto* raw = metadata.data;
+        const auto status = raw[0] & 0xf0;
+        const auto channel = (raw[0] & 0x0f) + 1;
+        if ((status == 0x90 || status == 0x80) && metadata.numBytes == 3)
+            events.push_back ({ status == 0x90, channel, raw[1], raw[2], metadata.samplePosition });
+        else
+            events.push_back ({ false, channel, -1, raw[0], metadata.samplePosition });
+    }
+    return events;
+}
+
+std::vector<NoteEvent> HostedInstance::sendAndAwaitAnswer (const juce::MidiBuffer& input)
+{
+    auto events = runBlock (input);
+
+    for (int poll = 0; events.empty() && poll < maxAnswerPolls; ++poll)
+    {
+        pumpMessages (answerPollMilliseconds);
+        events = runBlock();
+    }
+    return events;
+}
+
+std::vector<NoteEvent> HostedInstance::pressKey (int key, int channel)
+{
+    juce::MidiBuffer midi;
+    midi.addEvent (juce::MidiMessage::noteOn (channel, key, (juce::uint8) keyVelocity), 3);
+    return sendAndAwaitAnswer (midi);
+}
+
+std::vector<NoteEvent> HostedInstance::releaseKey (int key, int channel)
+{
+    juce::MidiBuffer midi;
+    midi.addEvent (juce::MidiMessage::noteOff (channel, key), 7);
+    return sendAndAwaitAnswer (midi);
+}
+
+std::vector<int> HostedInstance::chordOfKey (int key)
+{
+    const auto chord = notesOf (pressKey (key), true);
+
+    if (chord.empty())
+    {
+        juce::MidiBuffer midi;
+        midi.addEvent (juce::MidiMessage::noteOff (1, key), 7);
+        runBlock (midi);
+        settle();
+    }
+    else
+    {
+        releaseKey (key);
+    }
+    return chord;
+}
+
+void HostedInstance::settle()
+{
+    pumpMessages (settleMilliseconds);
+}
+
+//==============================================================================
+juce::MemoryBlock HostedInstance::getComponentState()
+{
+    juce::MemoryBlock hostState;
+    plugin->getStateInformation (hostState);
+
+    juce::MemoryBlock component;
+    if (const auto xml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize()))
+        if (const auto* element = xml->getChildByName ("IComponent"))
+            component.fromBase64Encoding (element->getAllSubText());
+    return component;
+}
+
+void HostedInstance::setComponentState (const juce::MemoryBlock& component)
+{
+    juce::XmlElement xml ("VST3PluginState");
+    xml.createNewChildElement ("IComponent")->addTextElement (component.toBase64Encoding());
+
+    juce::MemoryBlock hostState;
+    juce::AudioProcessor::copyXmlToBinary (xml, hostState);
+    plugin->setStateInformation (hostState.getData(), (int) hostState.getSize());
+}
+
+juce::MemoryBlock HostedInstance::getChunk()
+{
+    return withoutWrapperData (getComponentState());
+}
+
+std::unique_ptr<juce::XmlElement> HostedInstance::getStateXml()
+{
+    return decodeStateChunk (getChunk());
+}
+
+void HostedInstance::setStateXml (const juce::XmlElement& xml)
+{
+    setChunk (encodeStateChunk (xml));
 }
 
 } // namespace chord_velvane::host_test

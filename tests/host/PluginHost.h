@@ -3,6 +3,8 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <memory>
+#include <ostream>
+#include <vector>
 
 namespace chord_velvane::host_test
 {
@@ -15,5 +17,100 @@ void pumpMessages (int milliseconds);
 
 /** Runs one block through the plug-in. */
 void processBlock (juce::AudioPluginInstance&, juce::AudioBuffer<float>&, juce::MidiBuffer&);
+
+/** One MIDI message that the plug-in sent, reduced to what the tests compare. */
+struct NoteEvent
+{
+    bool isOn = false;
+    int channel = 0;
+    int note = 0;
+    int velocity = 0;
+    int samplePosition = 0;
+
+    bool operator== (const NoteEvent& other) const
+    {
+        return isOn == other.isOn && channel == other.channel && note == other.note
+            && velocity == other.velocity && samplePosition == other.samplePosition;
+    }
+};
+
+std::ostream& operator<< (std::ostream&, const NoteEvent&);
+
+/** A note-on as the plug-in sends it: channel 1, sample 1. */
+NoteEvent noteOnAt1 (int note, int velocity);
+/** A note-off as the plug-in sends it: channel 1, sample 0. */
+NoteEvent noteOffAt0 (int note);
+
+std::vector<int> notesOf (const std::vector<NoteEvent>&, bool noteOns);
+
+/** A host transport that plays (or stands) at a fixed tempo in 4/4; the test moves it. */
+class TestPlayHead : public juce::AudioPlayHead
+{
+public:
+    juce::Optional<PositionInfo> getPosition() const override;
+
+    double bpm = 120.0;
+    double sampleRate = 48000.0;
+    juce::int64 samplePosition = 0;
+    bool playing = false;
+};
+
+/** One loaded plug-in instance, prepared as a DAW would (48 kHz, 512-sample blocks, stereo),
+    with helpers for the MIDI and state boundary. */
+class HostedInstance
+{
+public:
+    static constexpr double sampleRate = 48000.0;
+    static constexpr int blockSize = 512;
+
+    HostedInstance();
+    ~HostedInstance();
+
+    bool isLoaded() const noexcept { return plugin != nullptr; }
+    const juce::String& getLoadError() const noexcept { return loadError; }
+    juce::AudioPluginInstance& get() { return *plugin; }
+
+    /** Runs one block of silence with the given host MIDI and returns what the plug-in sent. */
+    std::vector<NoteEvent> runBlock (const juce::MidiBuffer& input = {});
+
+    /** Sends the host MIDI in one block, then keeps pumping the message loop and running blocks
+        until the plug-in answers with MIDI (bounded); returns that block's MIDI, or nothing if
+        no answer came. */
+    std::vector<NoteEvent> sendAndAwaitAnswer (const juce::MidiBuffer& input);
+
+    /** Key press and release on the given channel, awaiting the answer. */
+    std::vector<NoteEvent> pressKey (int key, int channel = 1);
+    std::vector<NoteEvent> releaseKey (int key, int channel = 1);
+
+    /** Press and release, returning the note numbers the press sounded (empty if none). */
+    std::vector<int> chordOfKey (int key);
+
+    /** Gives the posted calls inside the plug-in a bounded time to run. */
+    void settle();
+
+    const juce::AudioBuffer<float>& getLastAudio() const noexcept { return audio; }
+
+    /** The component state as JUCE's VST3 hosting stores it in a project: the plug-in's chunk
+        followed by the VST3 wrapper's own private data. */
+    juce::MemoryBlock getComponentState();
+    void setComponentState (const juce::MemoryBlock&);
+
+    /** The plug-in's own chunk, without the wrapper's private data (empty if that data is not
+        where the wrapper puts it). */
+    juce::MemoryBlock getChunk();
+    /** Hands the bytes to the plug-in as its whole component state. */
+    void setChunk (const juce::MemoryBlock& chunk) { setComponentState (chunk); }
+
+    /** The state's XML, decoded from the chunk (nullptr if the chunk is not laid out exactly). */
+    std::unique_ptr<juce::XmlElement> getStateXml();
+    void setStateXml (const juce::XmlElement&);
+
+    TestPlayHead playHead;
+
+private:
+    std::unique_ptr<juce::AudioPluginInstance> plugin;
+    juce::String loadError;
+    juce::AudioBuffer<float> audio;
+};
 
 } // namespace chord_velvane::host_test

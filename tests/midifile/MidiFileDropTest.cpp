@@ -1,4 +1,6 @@
 #include "midifile/MidiFileDrop.h"
+#include "model/focus/SequenceDataFocusManager.h"
+#include "model/focus/UndoConvention.h"
 #include "MidiFileTestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +128,24 @@ TEST (MidiFileDrop, WorksWithoutAnUndoManager)
 
     EXPECT_EQ (MidiFileDrop::filesDropped ({ clip.getFullPathName() }, working, nullptr), 1);
     EXPECT_EQ (describeNotes (working), std::vector<std::string> { "0:0 60/100/4" });
+}
+
+TEST (MidiFileDrop, MovesTheShownPageOnlyWhenItIsGone)
+{
+    ScratchFolder folder;
+    const auto undoManager = createInstanceUndoManager();
+    SequenceDataFocusManager sequenceFocus (undoManager);
+    sequenceFocus.getWorkingSequence()->setPageSize (4);
+    const auto twoPages = writeFile (folder, "two.mid", makeMidiFile (480, { { on (1920, 60), off (2400, 60) } }));
+    const auto onePage = writeFile (folder, "one.mid", makeMidiFile (480, { { on (0, 60), off (480, 60) } }));
+
+    sequenceFocus.setPage (1);
+    ASSERT_EQ (MidiFileDrop::filesDropped ({ twoPages.getFullPathName() }, sequenceFocus), 1);
+    EXPECT_EQ (sequenceFocus.getCurrentPage(), 1);
+
+    ASSERT_EQ (MidiFileDrop::filesDropped ({ onePage.getFullPathName() }, sequenceFocus), 1);
+    EXPECT_EQ (sequenceFocus.getCurrentPage(), 0);
+    EXPECT_EQ (describeNotes (*sequenceFocus.getWorkingSequence()), std::vector<std::string> { "0:0 60/100/4" });
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "chords/ChordTable.h"
 #include "model/ChordData.h"
 #include "model/StepData.h"
 #include "ModelTestSupport.h"
@@ -379,7 +380,8 @@ TEST (BaseStepDataName, CachedNameFollowsEveryChangeOfTheNoteSet)
 
     undoManager->beginNewTransaction ("Test: Toggle");
     step.toggleNote (29, 100, 4);
-    EXPECT_EQ (step.getName(), "Original Chord ");
+    EXPECT_EQ (step.getName(), chordNameForNotes ({ 48, 53, 57 }));
+    EXPECT_NE (step.getName(), "F[1]");
 
     ASSERT_TRUE (undoManager->undo());
     EXPECT_EQ (step.getName(), "F[1]");

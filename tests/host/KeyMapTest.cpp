@@ -1,0 +1,301 @@
+// The MIDI input key map, driven through the VST3 boundary: host MIDI goes in with one block,
+// the plug-in's message thread reacts, and the chord comes out in a later block.
+
+#include "ModelXml.h"
+#include "PluginHost.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+using namespace chord_velvane::host_test;
+
+namespace
+{
+
+const std::vector<int> houseSlot0 { 42, 53, 58, 61 };
+
+std::vector<int> sorted (std::vector<int> notes)
+{
+    std::sort (notes.begin(), notes.end());
+    return notes;
+}
+
+std::vector<NoteEvent> expectedOns (const std::vector<int>& notes)
+{
+    std::vector<NoteEvent> events;
+    for (const auto note : notes)
+        events.push_back (noteOnAt1 (note, 100));
+    return events;
+}
+
+std::vector<NoteEvent> expectedOffs (const std::vector<int>& notes)
+{
+    std::vector<NoteEvent> events;
+    for (const auto note : notes)
+        events.push_back (noteOffAt0 (note));
+    return events;
+}
+
+/** The events in a fixed order: the order of simultaneous notes is not part of the contract. */
+std::vector<NoteEvent> normalised (std::vector<NoteEvent> events)
+{
+    std::sort (events.begin(), events.end(), [] (const NoteEvent& a, const NoteEvent& b)
+    {
+        return std::tie (a.samplePosition, a.isOn, a.note) < std::tie (b.samplePosition, b.isOn, b.note);
+    });
+    return events;
+}
+
+class HostKeyMap : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE (host.isLoaded()) << host.getLoadError();
+    }
+
+    /** Sends MIDI that must not make the plug-in sound, then key 48 as a barrier: the posted
+        batches are handled in order, so once key 48 answers the first batch has been handled.
+        Returns that answer (the chord of slot 0 and nothing else, if the batch did nothing). */
+    std::vector<NoteEvent> sendSilentThenBarrier (const juce::MidiBuffer& silent)
+    {
+        EXPECT_TRUE (host.runBlock (silent).empty());
+        const auto answer = host.pressKey (48);
+        host.releaseKey (48);
+        return answer;
+    }
+
+    HostedInstance host;
+};
+
+TEST_F (HostKeyMap, StockKeySoundsFirstFactorySlotAtSample1AndItsReleaseSendsOffsAtSample0)
+{
+    EXPECT_EQ (normalised (host.pressKey (48)), expectedOns (houseSlot0));
+    EXPECT_EQ (normalised (host.releaseKey (48)), expectedOffs (houseSlot0));
+}
+
+TEST_F (HostKeyMap, StockKeys48To60PlayTheThirteenSlots)
+{
+    // "minor" fills all 13 slots: a minor triad on every root from 48 up.
+    auto state = host.getStateXml();
+    ASSERT_NE (state, nullptr);
+    state->setAttribute ("SelectedChordsetName", "minor");
+    state->deleteAllChildElementsWithTagName ("ChordsetData");
+    host.setStateXml (*state);
+
+    for (int key = 48; key <= 60; ++key)
+    {
+        const auto root = 48 + key - 48;
+        EXPECT_EQ (sorted (host.chordOfKey (key)), (std::vector<int> { root, root + 3, root + 7 })) << "key " << key;
+    }
+}
+
+TEST_F (HostKeyMap, AnyChannelTriggersAndReleasesAndOutputStaysOnChannel1)
+{
+    for (int channel = 1; channel <= 16; ++channel)
+    {
+        SCOPED_TRACE ("channel " + std::to_string (channel));
+        EXPECT_EQ (normalised (host.pressKey (48, channel)), expectedOns (houseSlot0));
+
+        // A note-on with velocity 0 is a release as well.
+        juce::MidiBuffer release;
+        if (channel % 2 == 0)
+            release.addEvent (juce::MidiMessage::noteOn (channel, 48, (juce::uint8) 0), 0);
+        else
+            release.addEvent (juce::MidiMessage::noteOff (channel, 48, (juce::uint8) 64), 0);
+        EXPECT_EQ (normalised (host.sendAndAwaitAnswer (release)), expectedOffs (houseSlot0));
+    }
+}
+
+TEST_F (HostKeyMap, UnmappedKeysAndOtherMessagesDoNothing)
+{
+    const auto firstRecommendation = host.chordOfKey (72);
+    ASSERT_FALSE (firstRecommendation.empty());
+
+    juce::MidiBuffer unmapped;
+    for (int key = 0; key < 128; ++key)
+    {
+        const bool mapped = (key >= 48 && key <= 60) || key == 69 || key == 71 || (key >= 72 && key <= 103);
+        if (! mapped)
+        {
+            unmapped.addEvent (juce::MidiMessage::noteOn (1 + key % 16, key, (juce::uint8) 100), key % 500);
+            unmapped.addEvent (juce::MidiMessage::noteOff (1 + key % 16, key), key % 500 + 1);
+        }
+    }
+    unmapped.addEvent (juce::MidiMessage::controllerEvent (1, 64, 127), 10);
+    unmapped.addEvent (juce::MidiMessage::programChange (1, 5), 11);
+    unmapped.addEvent (juce::MidiMessage::pitchWheel (1, 12000), 12);
+    unmapped.addEvent (juce::MidiMessage::aftertouchChange (1, 72, 90), 13);
+    unmapped.addEvent (juce::MidiMessage::channelPressureChange (1, 90), 14);
+
+    EXPECT_EQ (normalised (sendSilentThenBarrier (unmapped)), expectedOns (houseSlot0));
+    EXPECT_EQ (host.chordOfKey (72), firstRecommendation) << "the recommendation page moved";
+}
+
+//==============================================================================
+/** Recommendation keys, whose lists depend on the chord table: the tests find what they need
+    through the boundary instead of assuming list lengths. */
+class HostRecommendationKeys : public HostKeyMap
+{
+protected:
+    static constexpr int holderKey = 60;
+    inline static const std::vector<int> holderChord { 48, 52, 55 };
+
+    /** Makes the given chord slot 0 of the working chordset (the recommendations follow slot 0,
+        the chord-stock selection) and puts a known chord in the holder slot. */
+    void useStockChord (const std::vector<int>& chord)
+    {
+        auto state = host.getStateXml();
+        ASSERT_NE (state, nullptr);
+        auto* chordset = model_xml::chordsetOf (*state);
+        ASSERT_NE (chordset, nullptr);
+
+        std::vector<model_xml::Note> notes, holder;
+        for (const auto n : chord)
+            notes.push_back ({ n, 100, 4 });
+        for (const auto n : holderChord)
+            holder.push_back ({ n, 100, 4 });
+        model_xml::setNotes (*model_xml::slotOf (*chordset, 0), notes);
+        model_xml::setNotes (*model_xml::slotOf (*chordset, holderKey - 48), holder);
+        host.setStateXml (*state);
+    }
+
+    /** Sends the MIDI while the holder chord sounds, together with the holder's release: the
+        answer always holds the holder's note-offs (so it never has to be waited for in vain)
+        and, with them, whatever the MIDI sounded. Returns what the MIDI sounded. */
+    std::vector<int> soundedWhileHolding (juce::MidiBuffer midi)
+    {
+        EXPECT_EQ (sorted (notesOf (host.pressKey (holderKey), true)), holderChord);
+        midi.addEvent (juce::MidiMessage::noteOff (1, holderKey), 400);
+        const auto answer = host.sendAndAwaitAnswer (midi);
+        EXPECT_EQ (sorted (notesOf (answer, false)), holderChord);
+
+        // A release that arrives before its chord starts leaves the chord held: the next chord
+        // trigger cuts it.
+        host.pressKey (holderKey);
+        host.releaseKey (holderKey);
+        return sorted (notesOf (answer, true));
+    }
+
+    std::vector<int> probe (int key)
+    {
+        juce::MidiBuffer midi;
+        midi.addEvent (juce::MidiMessage::noteOn (1, key, (juce::uint8) 100), 0);
+        midi.addEvent (juce::MidiMessage::noteOff (1, key), 1);
+        return soundedWhileHolding (midi);
+    }
+
+    std::vector<std::vector<int>> probeAll()
+    {
+        std::vector<std::vector<int>> chords;
+        for (int key = 72; key <= 103; ++key)
+            chords.push_back (probe (key));
+        return chords;
+    }
+
+    void turnPage (int key)
+    {
+        juce::MidiBuffer midi;
+        midi.addEvent (juce::MidiMessage::noteOn (1, key, (juce::uint8) 100), 0);
+        midi.addEvent (juce::MidiMessage::noteOff (1, key), 1);
+        EXPECT_TRUE (soundedWhileHolding (midi).empty()) << "page key " << key << " sounded";
+    }
+
+    /** Every chord of the factory chordsets, read from the plug-in's own state. */
+    std::vector<std::vector<int>> factoryChords()
+    {
+        std::vector<std::vector<int>> chords;
+        for (const auto* name : { "House", "Pops", "DnB", "80's Synth Pop", "Future Bass", "R&B", "Rock",
+                                  "Soft Rock", "Future Pop", "Piano Rock", "Oldschool Rave", "Emotional" })
+        {
+            auto state = host.getStateXml();
+            state->setAttribute ("SelectedChordsetName", name);
+            state->deleteAllChildElementsWithTagName ("ChordsetData");
+            host.setStateXml (*state);
+
+            auto selected = host.getStateXml();
+            if (auto* chordset = model_xml::chordsetOf (*selected))
+                for (int slot = 0; slot < 13; ++slot)
+                    if (const auto notes = model_xml::noteNumbersIn (*model_xml::slotOf (*chordset, slot)); notes.size() >= 3)
+                        chords.push_back (notes);
+        }
+        return chords;
+    }
+};
+
+TEST_F (HostRecommendationKeys, Keys72To103SoundTheCurrentListWhichFollowsStockSlot0)
+{
+    useStockChord ({ 48, 52, 55 });
+    const auto firstList = probeAll();
+    useStockChord ({ 45, 48, 52 });
+    const auto secondList = probeAll();
+
+    for (const auto* list : { &firstList, &secondList })
+    {
+        const auto filled = (size_t) std::count_if (list->begin(), list->end(), [] (const auto& c) { return ! c.empty(); });
+        EXPECT_GT (filled, 0u);
+        // The list is packed from key 72 on, and holds no chord twice.
+        EXPECT_TRUE (std::all_of (list->begin(), list->begin() + (long) filled, [] (const auto& c) { return ! c.empty(); }));
+        EXPECT_EQ (std::set<std::vector<int>> (list->begin(), list->begin() + (long) filled).size(), filled);
+    }
+    EXPECT_NE (firstList, secondList);
+}
+
+TEST_F (HostRecommendationKeys, Keys69And71SoundNothingAndLeaveAOnePageListInPlace)
+{
+    useStockChord ({ 42, 53, 58, 61 });
+    ASSERT_TRUE (probe (103).empty()) << "this list needs a single page";
+
+    const auto onlyPage = probeAll();
+    turnPage (71);
+    EXPECT_EQ (probeAll(), onlyPage);
+    turnPage (69);
+    EXPECT_EQ (probeAll(), onlyPage);
+}
+
+TEST_F (HostRecommendationKeys, Keys69And71TurnPagesOfALongList)
+{
+    // Find a stock chord whose list has a second page: key 103 (item 31) sounds, and after key
+    // 71 key 72 sounds a chord that page 0 does not hold.
+    for (const auto& chord : factoryChords())
+    {
+        useStockChord (chord);
+        if (probe (103).empty())
+            continue;
+
+        const auto firstPage = probeAll();
+        turnPage (71);
+        const auto secondPageFirst = probe (72);
+        ASSERT_FALSE (secondPageFirst.empty());
+        if (secondPageFirst == firstPage.front())
+            continue; // exactly 32 chords: no second page
+
+        EXPECT_EQ (std::count (firstPage.begin(), firstPage.end(), secondPageFirst), 0);
+        turnPage (71); // a list holds at most two pages: beyond the last page it stays
+        EXPECT_EQ (probe (72), secondPageFirst);
+        turnPage (69);
+        EXPECT_EQ (probeAll(), firstPage);
+        turnPage (69); // before the first page it stays
+        EXPECT_EQ (probe (72), firstPage.front());
+        return;
+    }
+    GTEST_SKIP() << "no chord of the factory chordsets has more than 32 recommendations with this chord table";
+}
+
+TEST_F (HostKeyMap, ANewChordCutsTheHeldOneAndSharedNotesRestartInTheSameBlock)
+{
+    // House slot 0 (42 53 58 61) and slot 3 (42 56 58 61 65) share 42, 58 and 61.
+    host.pressKey (48);
+    const auto cut = normalised (host.pressKey (51));
+
+    std::vector<NoteEvent> expected;
+    for (const auto note : houseSlot0)
+        expected.push_back (noteOffAt0 (note));
+    for (const auto note : { 42, 56, 58, 61, 65 })
+        expected.push_back (noteOnAt1 (note, 100));
+    EXPECT_EQ (cut, normalised (expected));
+}
+
+} // namespace
