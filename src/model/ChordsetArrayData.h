@@ -1,23 +1,24 @@
 #pragma once
 
 #include "model/ChordsetEntry.h"
+#include "model/LibraryEntryList.h"
+#include "model/ListenerArray.h"
 
 #include <juce_events/juce_events.h>
-
-#include <memory>
-#include <vector>
 
 namespace chord_velvane
 {
 
 /** The chordset library: the read-only factory chordsets followed by the user's own. One per
     process, shared by every plug-in instance (obtain it with SharedChordsetArrayData). Library
-    chordsets have no undo manager. Always holds at least one entry.
+    chordsets have no undo manager. Always holds at least one entry. Naming, lookups and saving
+    come from LibraryEntryList; this class adds the factory entries' rules.
 
     Message thread only, except that the listener list is guarded by a lock. */
-class ChordsetArrayData
+class ChordsetArrayData : public LibraryEntryList<ChordsetEntry, ChordsetData, &ChordsetEntry::chordset>
 {
 public:
+    /** The list's save results plus the refusal to save over a factory chordset. */
     enum SaveResult
     {
         savedOverEntry = 0,
@@ -40,25 +41,13 @@ public:
     };
 
     /** Starts with one "New Chordset". */
-    ChordsetArrayData();
+    ChordsetArrayData() = default;
 
-    /** Appends a copy and returns its new id; see SequenceDataList::addEntry. No notification. */
+    /** Appends a copy and returns its new id; see LibraryEntryList::addEntry. No notification. */
     int addEntry (const ChordsetData& chordset, bool makeUnique, bool stampCreation, bool isFactory);
 
-    /** Printable ASCII only, trimmed, "New Chordset" when nothing is left. */
-    static juce::String sanitizeName (const juce::String& name);
-    juce::String makeUniqueName (const juce::String& name) const;
-
-    std::shared_ptr<ChordsetEntry> findEntryByName (const juce::String& name) const;
-    std::shared_ptr<ChordsetEntry> findEntryById (int id) const;
-    int getIdByName (const juce::String& name) const;
-    bool containsName (const juce::String& name) const;
-    bool containsId (int id) const;
-
     /** The entry's chordset; the first entry's for an unknown id. */
-    std::shared_ptr<ChordsetData> getChordsetById (int id) const;
-    juce::String getNameById (int id) const;
-    int getFirstId() const;
+    std::shared_ptr<ChordsetData> getChordsetById (int id) const { return getDataById (id); }
 
     /** Replaces every entry by the given chordsets as factory entries, and notifies. */
     void setFactoryChordsets (const std::vector<std::shared_ptr<ChordsetData>>& factoryChordsets);
@@ -69,13 +58,8 @@ public:
     /** Returns a RemoveResult; a factory entry is never removed. */
     int removeEntry (int id);
 
-    /** Replaces everything by one "New Chordset". No notification. */
-    void resetToDefault();
-
-    /** As SequenceDataList::saveAs; new entries are user entries. */
-    bool saveAs (const ChordsetData& working, int selectedId, int& newId);
-
-    /** As SequenceDataList::save, but factoryReadOnly when the selected entry is a factory set. */
+    /** As LibraryEntryList::save, but factoryReadOnly when the selected entry is a factory set.
+        (saveAs is the list's own: new entries are user entries.) */
     int save (const ChordsetData& working, int selectedId, int& newId);
 
     /** Appends the chordsets of a stored "ChordsetArrayData" tree as user entries (numbered when
@@ -85,26 +69,15 @@ public:
     /** A "ChordsetArrayData" tree with copies of the user entries' trees, in entry order. */
     juce::ValueTree toTree() const;
 
-    const std::vector<std::shared_ptr<ChordsetEntry>>& getEntries() const noexcept { return entries; }
-    int getNumEntries() const noexcept { return static_cast<int> (entries.size()); }
-
     /** Factory chordsets first, then user chordsets, each group in natural name order. */
     std::vector<std::shared_ptr<ChordsetEntry>> sortedEntries() const;
 
-    void setLastId (int newLastId) noexcept { lastId = newLastId; }
-    int getLastId() const noexcept { return lastId; }
-
-    void addListener (Listener* listener);
-    void removeListener (Listener* listener);
+    void addListener (Listener* listener) { listeners.add (listener); }
+    void removeListener (Listener* listener) { listeners.remove (listener); }
 
 private:
-    int takeNextId();
-    int appendEntry (std::shared_ptr<ChordsetData> chordset, bool isFactory);
-    void notifyListChanged();
-    void renameEntry (int id, const juce::String& name);
+    void notifyListChanged() override;
 
-    std::vector<std::shared_ptr<ChordsetEntry>> entries;
-    int lastId = 0;
     ListenerArray<Listener, juce::CriticalSection> listeners;
 
     JUCE_DECLARE_NON_COPYABLE (ChordsetArrayData)
