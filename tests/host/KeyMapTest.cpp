@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 using namespace chord_velvane::host_test;
 
@@ -86,10 +87,7 @@ TEST_F (HostKeyMap, StockKeys48To60PlayTheThirteenSlots)
     host.setStateXml (*state);
 
     for (int key = 48; key <= 60; ++key)
-    {
-        const auto root = 48 + key - 48;
-        EXPECT_EQ (sorted (host.chordOfKey (key)), (std::vector<int> { root, root + 3, root + 7 })) << "key " << key;
-    }
+        EXPECT_EQ (sorted (host.chordOfKey (key)), (std::vector<int> { key, key + 3, key + 7 })) << "key " << key;
 }
 
 TEST_F (HostKeyMap, AnyChannelTriggersAndReleasesAndOutputStaysOnChannel1)

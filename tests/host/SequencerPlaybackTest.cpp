@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 using namespace chord_velvane::host_test;
 
@@ -42,7 +43,6 @@ protected:
         ASSERT_NE (state, nullptr);
         model_xml::replaceChild (*state, model_xml::makeSequence ("Host Steps", pageSize, notes));
         host.setStateXml (*state);
-        host.settle();
     }
 
     /** Runs blocks with the transport as it is and collects the plug-in's MIDI, ordered within
