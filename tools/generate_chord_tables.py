@@ -75,6 +75,7 @@ The table is built in five steps.
 """
 
 import argparse
+import functools
 import heapq
 import math
 import os
@@ -282,15 +283,19 @@ def generate_candidates():
         if bass_pc in tones and len(tones) >= 3:
             options.append([t for t in tones if t != bass_pc])
         name = pitch_name(root) + quality + ("" if bass_pc == root else "/" + pitch_name(bass_pc))
+        # the hand shapes of each option with the pitch classes they may start on
+        layouts = []
+        for option in options:
+            wanted = set(option)
+            shapes = [shape for shape in upper_shapes(option) if len(shape) + 1 <= 6]
+            layouts.append([(shape, {p for p in range(12)
+                                     if set((p + x) % 12 for x in shape) == wanted})
+                            for shape in shapes])
         for bass in range(MIN_NN1, MAX_NN1 + 1):
             if bass % 12 != bass_pc:
                 continue
-            for option in options:
-                for shape in upper_shapes(option):
-                    if len(shape) + 1 > 6:
-                        continue
-                    wanted = set(option)
-                    start_pcs = [p for p in range(12) if set((p + x) % 12 for x in shape) == wanted]
+            for shapes in layouts:
+                for shape, start_pcs in shapes:
                     if bass < 48:
                         low, high = MIN_NN2, LOW_BASS_HAND_TOP
                     else:
@@ -620,24 +625,28 @@ def harmonic_table():
     return result
 
 
+@functools.lru_cache(maxsize=None)
 def dtw(a, b):
-    """Cheapest monotone assignment of two ascending voice lists (voices may split or merge)."""
-    n, m = len(a), len(b)
-    inf = 1 << 30
-    prev = [inf] * (m + 1)
-    prev[0] = 0
-    for i in range(1, n + 1):
-        cur = [inf] * (m + 1)
-        ai = a[i - 1]
-        for j in range(1, m + 1):
-            best = prev[j - 1]
-            if prev[j] < best:
+    """Cheapest monotone assignment of two ascending voice lists (voices may split or merge).
+    Many chords share a hand over different basses, so the results are cached."""
+    prev = None
+    for ai in a:
+        cur = []
+        left = None
+        for j, bj in enumerate(b):
+            if prev is None:
+                best = 0 if j == 0 else left
+            else:
                 best = prev[j]
-            if cur[j - 1] < best:
-                best = cur[j - 1]
-            cur[j] = best + abs(ai - b[j - 1])
+                if j:
+                    if prev[j - 1] < best:
+                        best = prev[j - 1]
+                    if left < best:
+                        best = left
+            left = best + (ai - bj if ai > bj else bj - ai)
+            cur.append(left)
         prev = cur
-    return prev[m]
+    return prev[-1]
 
 
 def voice_leading(x, y):
@@ -701,23 +710,30 @@ def destination_table():
     return result
 
 
-def nearest_voicing(x, voicings, reach, wanted_bass=None):
+def nearest_voicing(x, voicings, reach):
     """The voicing of a chord that follows x most smoothly: best log bass weight minus the voice-
     leading cost, among the voicings in x's register; (score, id) or None."""
     xn = x["notes"]
+    x_bass, x_low, x_top = xn[0], xn[1], xn[-1]
+    bass_move, upper_shift = MAX_BASS_MOVE * reach, MAX_UPPER_SHIFT * reach
     best = None
     for y in voicings:
-        if y["id"] == x["id"] or not in_register(xn, y["notes"], reach):
+        yn = y["notes"]
+        if abs(x_bass - yn[0]) > bass_move or abs(x_low - yn[1]) > upper_shift \
+                or abs(x_top - yn[-1]) > upper_shift or y["id"] == x["id"]:
             continue
-        if wanted_bass is not None and y["is_root"] != wanted_bass:
+        # the lowest and highest upper voices always pair up: a cheap bound before the full cost
+        bound = y["bass_log"] - VOICE_LEADING_COST * (BASS_COST * abs(x_bass - yn[0])
+                                                      + abs(x_low - yn[1]) + abs(x_top - yn[-1]))
+        if best is not None and bound < best[0]:
             continue
-        s = math.log(bass_weight(y)) - VOICE_LEADING_COST * voice_leading(xn, y["notes"])
+        s = y["bass_log"] - VOICE_LEADING_COST * voice_leading(xn, yn)
         if best is None or (s, -y["id"]) > best:
             best = (s, -y["id"])
     return None if best is None else (best[0], -best[1])
 
 
-def harmonic_moves(x, destinations, by_chord, reach, kept_max):
+def harmonic_moves(x, destinations, voicings_of, reach, kept_max):
     """(score, id) of the nearest voicing of each likely next chord, best destination first: the
     kept_max most likely destinations that have a voicing in reach, each with its
     preferred qualities, in root position or an inversion. Then one slash chord (a bass that is
@@ -725,6 +741,7 @@ def harmonic_moves(x, destinations, by_chord, reach, kept_max):
     moves = []
     slash = None
     kept = 0
+    x_bass = x["notes"][0]
     for interval, weight, qualities in destinations[x["qi"]]:
         if kept >= kept_max:
             break
@@ -733,14 +750,12 @@ def harmonic_moves(x, destinations, by_chord, reach, kept_max):
         for qy, quality_score in qualities:
             if interval == 0 and qy == x["qi"]:
                 continue
-            voicings = by_chord.get((root_y, qy), ())
-            plain = [y for y in voicings if bass_weight(y) > SLASH_WEIGHT]
+            plain, slashed = voicings_of.get((root_y, qy), ((), ()))
             best = nearest_voicing(x, plain, reach) or nearest_voicing(x, plain, reach + 1)
             if best is not None:
                 moves.append((math.log(weight) + quality_score + best[0], best[1]))
                 found = True
-            stepping = [y for y in voicings if bass_weight(y) == SLASH_WEIGHT
-                        and 0 < abs(y["notes"][0] - x["notes"][0]) <= 2]
+            stepping = [y for y in slashed if 0 < abs(y["notes"][0] - x_bass) <= 2]
             walk = nearest_voicing(x, stepping, reach)
             if walk is not None:
                 walk = (math.log(weight) + quality_score + walk[0], walk[1])
@@ -782,6 +797,12 @@ def build_next_lists(table):
     by_chord = defaultdict(list)     # (root, qi) -> voicings
     for c in table:
         by_chord[(c["root"], c["qi"])].append(c)
+    voicings_of = {}                 # (root, qi) -> (root position and inversions, slash chords)
+    for key, voicings in by_chord.items():
+        for y in voicings:
+            y["bass_log"] = math.log(bass_weight(y))
+        voicings_of[key] = ([y for y in voicings if bass_weight(y) > SLASH_WEIGHT],
+                            [y for y in voicings if bass_weight(y) == SLASH_WEIGHT])
     destinations = destination_table()
     for x in table:
         # a coloured chord spends part of its list on planing; a plain triad moves by function
@@ -790,7 +811,7 @@ def build_next_lists(table):
         moves = []
         for reach in (1, 2):   # a voicing alone in its register looks further afield
             if not moves:
-                moves = harmonic_moves(x, destinations, by_chord, reach, kept_max)
+                moves = harmonic_moves(x, destinations, voicings_of, reach, kept_max)
         if gliding:
             taken = {(by_id[cid]["root"], by_id[cid]["qi"]) for _s, cid in moves}
             moves += planing_moves(x, by_chord, taken)

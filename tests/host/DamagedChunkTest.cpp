@@ -1,0 +1,260 @@
+// Damaged state chunks handed over by the host: each is survived, leaves a playable plug-in,
+// and a good chunk afterwards restores fully.
+
+#include "ModelXml.h"
+#include "PluginHost.h"
+#include "StateChunk.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+using namespace chord_velvane::host_test;
+
+namespace
+{
+
+const std::vector<int> goodSlot0 { 55, 59, 62, 67 };
+const std::vector<int> laterSlot0 { 47, 50, 54, 57 };
+
+std::vector<int> sorted (std::vector<int> notes)
+{
+    std::sort (notes.begin(), notes.end());
+    return notes;
+}
+
+/** The fresh instance's state with slot 0 of the working chordset replaced. */
+std::unique_ptr<juce::XmlElement> stateWithSlot0 (const juce::XmlElement& base, const std::vector<int>& slot0)
+{
+    auto state = std::make_unique<juce::XmlElement> (base);
+    std::vector<model_xml::Note> notes;
+    for (const auto n : slot0)
+        notes.push_back ({ n, 100, 4 });
+    model_xml::setNotes (*model_xml::slotOf (*model_xml::chordsetOf (*state), 0), notes);
+    return state;
+}
+
+juce::MemoryBlock randomBytes (int size, juce::int64 seed, const char* prefix = "")
+{
+    juce::Random random (seed);
+    juce::MemoryBlock block ((size_t) size);
+    random.fillBitsRandomly (block.getData(), block.getSize());
+    block.copyFrom (prefix, 0, std::min ((size_t) size, std::strlen (prefix)));
+    return block;
+}
+
+juce::MemoryBlock withByteAt (juce::MemoryBlock block, size_t offset, char value)
+{
+    static_cast<char*> (block.getData())[offset] = value;
+    return block;
+}
+
+/** What a damaged chunk should do. */
+enum class Outcome
+{
+    ignored,   // the model stays exactly as it was
+    loaded,    // the document in it is restored as a whole
+    repaired,  // a valid document with bad values: loaded as far as the values allow
+};
+
+struct DamageCase
+{
+    const char* name;
+    Outcome outcome;
+    std::function<juce::MemoryBlock (const juce::MemoryBlock& goodChunk, const juce::XmlElement& goodState)> damage;
+    /** For repaired documents: what the restored state must hold. */
+    std::function<void (juce::XmlElement& restored)> expectRepaired = [] (juce::XmlElement&) {};
+};
+
+std::vector<int> notesOfStep (juce::XmlElement& state, int page, int step)
+{
+    return model_xml::noteNumbersIn (*model_xml::stepOf (*model_xml::sequenceOf (state), page, step));
+}
+
+juce::MemoryBlock chunkOfEdited (const juce::XmlElement& good, const std::function<void (juce::XmlElement&)>& edit)
+{
+    juce::XmlElement state (good);
+    edit (state);
+    return encodeStateChunk (state);
+}
+
+juce::XmlElement& firstNote (juce::XmlElement& state)
+{
+    return *model_xml::slotOf (*model_xml::chordsetOf (state), 0)->getChildElement (0);
+}
+
+const DamageCase damageCases[] {
+    { "Empty", Outcome::ignored, [] (const auto&, const auto&) { return juce::MemoryBlock(); } },
+    { "HeaderOnly", Outcome::ignored, [] (const auto& chunk, const auto&) { return juce::MemoryBlock (chunk.getData(), 8); } },
+    { "TruncatedInTheXml", Outcome::ignored, [] (const auto& chunk, const auto&) { return juce::MemoryBlock (chunk.getData(), chunk.getSize() / 2); } },
+    { "RandomBytes", Outcome::ignored, [] (const auto&, const auto&) { return randomBytes (3000, 17); } },
+    { "RandomBytesAfterTheMagic", Outcome::ignored, [] (const auto&, const auto&) { return randomBytes (3000, 18, "VC2!"); } },
+    { "WrongMagic", Outcome::ignored, [] (const auto& chunk, const auto&) { return withByteAt (chunk, 3, '?'); } },
+    { "ZeroLength", Outcome::ignored, [] (const auto& chunk, const auto&) { return withLengthField (chunk, 0); } },
+    { "NegativeLength", Outcome::ignored, [] (const auto& chunk, const auto&) { return withLengthField (chunk, -5); } },
+    { "LengthCuttingTheXml", Outcome::ignored, [] (const auto& chunk, const auto&) { return withLengthField (chunk, 100); } },
+    { "InvalidUtf8", Outcome::ignored, [] (const auto& chunk, const auto&) { return withByteAt (chunk, 60, (char) 0xff); } },
+    { "NotXml", Outcome::ignored, [] (const auto&, const auto&) { return encodeStateChunk (juce::String ("just some text, no markup")); } },
+    { "XmlOfAnotherType", Outcome::ignored, [] (const auto&, const auto& good)
+      {
+          juce::XmlElement other ("SequenceDataList");
+          other.addChildElement (new juce::XmlElement (*good.getChildByName ("SequenceData")));
+          return encodeStateChunk (other);
+      } },
+    { "LengthLargerThanTheData", Outcome::loaded, [] (const auto& chunk, const auto&) { return withLengthField (chunk, 1 << 30); } },
+    { "NoteValuesOutOfRange", Outcome::repaired, [] (const auto&, const auto& good)
+      {
+          return chunkOfEdited (good, [] (juce::XmlElement& state)
+          {
+              firstNote (state).setAttribute ("NoteNumber", 200);
+              auto* step = model_xml::stepOf (*model_xml::sequenceOf (state), 0, 0);
+              model_xml::setNotes (*step, { { 60, 300, 4 }, { 62, -1, 4 }, { 64, 100, 999 }, { -3, 100, 4 } });
+              step->addChildElement (new juce::XmlElement ("NoteData")); // no attributes at all
+          });
+      },
+      [] (juce::XmlElement& restored)
+      {
+          // Invalid notes are dropped, never sent masked to seven bits.
+          EXPECT_EQ (model_xml::noteNumbersIn (*model_xml::slotOf (*model_xml::chordsetOf (restored), 0)), (std::vector<int> { 59, 62, 67 }));
+          EXPECT_TRUE (notesOfStep (restored, 0, 0).empty());
+      } },
+    { "TooManyNotesSlotsAndPages", Outcome::repaired, [] (const auto&, const auto& good)
+      {
+          return chunkOfEdited (good, [] (juce::XmlElement& state)
+          {
+              model_xml::setNotes (*model_xml::stepOf (*model_xml::sequenceOf (state), 0, 1),
+                                   { { 40, 100, 1 }, { 41, 100, 1 }, { 42, 100, 1 }, { 43, 100, 1 }, { 44, 100, 1 },
+                                     { 45, 100, 1 }, { 46, 100, 1 }, { 47, 100, 1 }, { 48, 100, 1 } });
+              auto* chordset = model_xml::chordsetOf (state);
+              for (int i = 0; i < 7; ++i)
+                  chordset->addChildElement (model_xml::makeStep ({ { 70, 100, 4 } }).release());
+              auto* sequence = model_xml::sequenceOf (state);
+              for (int i = 0; i < 5; ++i)
+                  sequence->addChildElement (new juce::XmlElement (*sequence->getChildElement (0)));
+          });
+      },
+      [] (juce::XmlElement& restored)
+      {
+          EXPECT_EQ (notesOfStep (restored, 0, 1), (std::vector<int> { 40, 41, 42, 43, 44, 45 }));
+      } },
+    { "PageSizeAndNamesOutOfRange", Outcome::repaired, [] (const auto&, const auto& good)
+      {
+          return chunkOfEdited (good, [] (juce::XmlElement& state)
+          {
+              model_xml::sequenceOf (state)->setAttribute ("PageSize", 99);
+              model_xml::sequenceOf (state)->setAttribute ("Creation", "not a time");
+              state.setAttribute ("SelectedChordsetName", juce::String::repeatedString ("x", 5000));
+              state.setAttribute ("SelectedSequenceName", "");
+          });
+      },
+      [] (juce::XmlElement& restored)
+      {
+          EXPECT_EQ (model_xml::sequenceOf (restored)->getIntAttribute ("PageSize"), 8);
+          EXPECT_EQ (restored.getStringAttribute ("SelectedChordsetName"), "House");
+          EXPECT_EQ (model_xml::noteNumbersIn (*model_xml::slotOf (*model_xml::chordsetOf (restored), 0)), goodSlot0);
+      } },
+    { "ChildrenOfTheWrongTypes", Outcome::repaired, [] (const auto&, const auto& good)
+      {
+          return chunkOfEdited (good, [] (juce::XmlElement& state)
+          {
+              model_xml::chordsetOf (state)->getChildElement (2)->setTagName ("PageData");
+              model_xml::sequenceOf (state)->getChildElement (0)->setTagName ("ChordsetData");
+              state.addChildElement (new juce::XmlElement ("Unexpected"));
+          });
+      } },
+};
+
+/** Checks the limits every restored state must keep, whatever the chunk held. */
+void expectStateWithinLimits (const juce::XmlElement& state)
+{
+    auto* chordset = model_xml::chordsetOf (const_cast<juce::XmlElement&> (state));
+    auto* sequence = model_xml::sequenceOf (const_cast<juce::XmlElement&> (state));
+    ASSERT_NE (chordset, nullptr);
+    ASSERT_NE (sequence, nullptr);
+
+    EXPECT_EQ (chordset->getNumChildElements(), 13);
+    EXPECT_EQ (sequence->getNumChildElements(), 8);
+    EXPECT_GE (sequence->getIntAttribute ("PageSize"), 1);
+    EXPECT_LE (sequence->getIntAttribute ("PageSize"), 8);
+
+    std::vector<const juce::XmlElement*> steps;
+    for (auto* slot : chordset->getChildIterator())
+        steps.push_back (slot);
+    for (auto* page : sequence->getChildIterator())
+    {
+        EXPECT_EQ (page->getNumChildElements(), 16);
+        for (auto* step : page->getChildIterator())
+            steps.push_back (step);
+    }
+
+    for (const auto* step : steps)
+    {
+        EXPECT_LE (step->getNumChildElements(), 6);
+        for (const auto& note : model_xml::notesIn (*step))
+        {
+            EXPECT_TRUE (note.number >= 0 && note.number <= 127) << note.number;
+            EXPECT_TRUE (note.velocity >= 0 && note.velocity <= 127) << note.velocity;
+            EXPECT_TRUE (note.gateLength >= 0 && note.gateLength <= 63) << note.gateLength;
+        }
+    }
+}
+
+class HostDamagedChunk : public ::testing::TestWithParam<DamageCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE (host.isLoaded()) << host.getLoadError();
+        const auto fresh = host.getStateXml();
+        ASSERT_NE (fresh, nullptr);
+        goodState = stateWithSlot0 (*fresh, goodSlot0);
+        laterState = stateWithSlot0 (*fresh, laterSlot0);
+        host.setStateXml (*goodState);
+    }
+
+    HostedInstance host;
+    std::unique_ptr<juce::XmlElement> goodState, laterState;
+};
+
+TEST_P (HostDamagedChunk, IsSurvivedAndALaterGoodChunkRestoresFully)
+{
+    const auto& damageCase = GetParam();
+    const auto goodChunk = encodeStateChunk (*goodState);
+    // Another state is in place first, so that a chunk that loads is told from one ignored.
+    host.setStateXml (*laterState);
+    host.setChunk (damageCase.damage (goodChunk, *goodState));
+
+    const auto afterDamage = host.getStateXml();
+    ASSERT_NE (afterDamage, nullptr) << "no well-formed state after the damaged chunk";
+    expectStateWithinLimits (*afterDamage);
+
+    switch (damageCase.outcome)
+    {
+        case Outcome::ignored:
+            EXPECT_TRUE (afterDamage->isEquivalentTo (laterState.get(), false)) << "the damaged chunk changed the state";
+            EXPECT_EQ (sorted (host.chordOfKey (48)), laterSlot0);
+            break;
+        case Outcome::loaded:
+            EXPECT_TRUE (afterDamage->isEquivalentTo (goodState.get(), false)) << "the chunk's document was not restored";
+            EXPECT_EQ (sorted (host.chordOfKey (48)), goodSlot0);
+            break;
+        case Outcome::repaired:
+            damageCase.expectRepaired (*afterDamage);
+            // Whatever slot 0 holds now is what key 48 sounds.
+            if (const auto slot0 = model_xml::noteNumbersIn (*model_xml::slotOf (*model_xml::chordsetOf (*afterDamage), 0)); ! slot0.empty())
+                EXPECT_EQ (sorted (host.chordOfKey (48)), slot0);
+            break;
+    }
+
+    host.setStateXml (*goodState);
+    const auto restored = host.getStateXml();
+    ASSERT_NE (restored, nullptr);
+    EXPECT_TRUE (restored->isEquivalentTo (goodState.get(), false));
+    EXPECT_EQ (sorted (host.chordOfKey (48)), goodSlot0);
+}
+
+INSTANTIATE_TEST_SUITE_P (Cases, HostDamagedChunk, ::testing::ValuesIn (damageCases),
+                          [] (const auto& info) { return std::string (info.param.name); });
+
+} // namespace

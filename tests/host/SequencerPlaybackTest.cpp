@@ -1,0 +1,190 @@
+// The step sequencer and the preview sound through the VST3 boundary: the host's play head
+// drives playback at 120 BPM and 48 kHz, where a step (a sixteenth) lasts 6000 samples, that
+// is 11.72 blocks of 512 samples.
+
+#include "ModelXml.h"
+#include "PluginHost.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace chord_velvane::host_test;
+
+namespace
+{
+
+struct TimedEvent
+{
+    int block;
+    NoteEvent event;
+
+    bool operator== (const TimedEvent& other) const { return block == other.block && event == other.event; }
+};
+
+std::ostream& operator<< (std::ostream& out, const TimedEvent& e)
+{
+    return out << "block " << e.block << ": " << e.event;
+}
+
+class HostSequencer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE (host.isLoaded()) << host.getLoadError();
+    }
+
+    /** Makes the working sequence hold the notes, through the state as a host restores it. */
+    void useSequence (int pageSize, const std::vector<model_xml::PlacedNote>& notes)
+    {
+        auto state = host.getStateXml();
+        ASSERT_NE (state, nullptr);
+        model_xml::replaceChild (*state, model_xml::makeSequence ("Host Steps", pageSize, notes));
+        host.setStateXml (*state);
+        host.settle();
+    }
+
+    /** Runs blocks with the transport as it is and collects the plug-in's MIDI, ordered within
+        each block (the order of simultaneous events is not part of the contract). */
+    std::vector<TimedEvent> run (int firstBlock, int numBlocks)
+    {
+        std::vector<TimedEvent> events;
+        for (int block = firstBlock; block < firstBlock + numBlocks; ++block)
+        {
+            auto blockEvents = host.runBlock();
+            std::sort (blockEvents.begin(), blockEvents.end(), [] (const NoteEvent& a, const NoteEvent& b)
+            {
+                return std::tie (a.samplePosition, a.isOn, a.note) < std::tie (b.samplePosition, b.isOn, b.note);
+            });
+            for (const auto& e : blockEvents)
+                events.push_back ({ block, e });
+        }
+        return events;
+    }
+
+    HostedInstance host;
+};
+
+TEST_F (HostSequencer, StepsSoundAtTheirBlocksAndGateLengthsEndThem)
+{
+    useSequence (1, { { 0, 0, { 60, 90, 2 } }, { 0, 0, { 64, 80, 1 } }, { 0, 4, { 67, 127, 1 } } });
+
+    host.playHead.playing = true;
+    const auto events = run (0, 250);
+
+    // Step s begins in the first block whose start is at or past s * 6000 samples; a note ends
+    // in the block where its gate length, counted down by 512 / 6000 steps per block from the
+    // block after its start, runs out: 12 blocks for one step, 24 for two.
+    const std::vector<TimedEvent> expected {
+        { 0, noteOnAt1 (60, 90) },  { 0, noteOnAt1 (64, 80) },
+        { 12, noteOffAt0 (64) },
+        { 24, noteOffAt0 (60) },
+        { 47, noteOnAt1 (67, 127) },
+        { 59, noteOffAt0 (67) },
+        // The page repeats from the second bar, at 16 steps = 96000 samples.
+        { 188, noteOnAt1 (60, 90) }, { 188, noteOnAt1 (64, 80) },
+        { 200, noteOffAt0 (64) },
+        { 212, noteOffAt0 (60) },
+        { 235, noteOnAt1 (67, 127) },
+        { 247, noteOffAt0 (67) },
+    };
+    EXPECT_EQ (events, expected);
+}
+
+TEST_F (HostSequencer, FollowsTheHostPositionWhenStartedInsideABar)
+{
+    useSequence (1, { { 0, 8, { 62, 100, 1 } }, { 0, 9, { 65, 100, 1 } } });
+
+    // Quarter note 2.0 is the sixteenth 8 of the first bar.
+    host.playHead.samplePosition = 48000;
+    host.playHead.playing = true;
+    const auto events = run (0, 13);
+
+    // Step 9 begins at sample 54000, 6000 samples (11.72 blocks) later: the 12th block on.
+    const std::vector<TimedEvent> expected {
+        { 0, noteOnAt1 (62, 100) },
+        { 12, noteOffAt0 (62) }, { 12, noteOnAt1 (65, 100) },
+    };
+    EXPECT_EQ (events, expected);
+}
+
+TEST_F (HostSequencer, AHostStopEndsTheStepNotesAtOnce)
+{
+    useSequence (1, { { 0, 0, { 60, 100, 16 } } });
+
+    host.playHead.playing = true;
+    EXPECT_EQ (run (0, 20), (std::vector<TimedEvent> { { 0, noteOnAt1 (60, 100) } }));
+
+    host.playHead.playing = false;
+    EXPECT_EQ (run (20, 30), (std::vector<TimedEvent> { { 20, noteOffAt0 (60) } }));
+}
+
+TEST_F (HostSequencer, TwoPagesPlayOneAfterTheOther)
+{
+    useSequence (2, { { 0, 0, { 60, 100, 1 } }, { 1, 0, { 72, 100, 1 } } });
+
+    host.playHead.playing = true;
+    const auto events = run (0, 380);
+
+    std::vector<TimedEvent> noteOns;
+    std::copy_if (events.begin(), events.end(), std::back_inserter (noteOns), [] (const auto& e) { return e.event.isOn; });
+    const std::vector<TimedEvent> expected {
+        { 0, noteOnAt1 (60, 100) },   // bar 1: page 0
+        { 188, noteOnAt1 (72, 100) }, // bar 2: page 1
+        { 375, noteOnAt1 (60, 100) }, // bar 3: page 0 again (sample 192000 starts block 375)
+    };
+    EXPECT_EQ (noteOns, expected);
+}
+
+TEST (HostSequencerTiming, FollowsTheHostSampleRateAndTempo)
+{
+    // 44.1 kHz at 90 BPM: a step lasts 7350 samples, 28.71 blocks of 256 samples.
+    HostedInstance host (44100.0, 256);
+    ASSERT_TRUE (host.isLoaded()) << host.getLoadError();
+    auto state = host.getStateXml();
+    ASSERT_NE (state, nullptr);
+    model_xml::replaceChild (*state, model_xml::makeSequence ("Host Steps", 1, { { 0, 0, { 60, 100, 1 } }, { 0, 1, { 62, 100, 1 } } }));
+    host.setStateXml (*state);
+
+    host.playHead.bpm = 90.0;
+    host.playHead.playing = true;
+    std::vector<TimedEvent> events;
+    for (int block = 0; block < 60; ++block)
+        for (const auto& e : host.runBlock())
+            events.push_back ({ block, e });
+
+    const std::vector<TimedEvent> expected {
+        { 0, noteOnAt1 (60, 100) },
+        { 29, noteOffAt0 (60) }, { 29, noteOnAt1 (62, 100) },
+        { 58, noteOffAt0 (62) },
+    };
+    EXPECT_EQ (events, expected);
+}
+
+//==============================================================================
+float peakOf (const juce::AudioBuffer<float>& buffer)
+{
+    return std::max (buffer.getMagnitude (0, 0, buffer.getNumSamples()), buffer.getMagnitude (1, 0, buffer.getNumSamples()));
+}
+
+TEST (HostPreviewSound, AChordTriggerIsAudible)
+{
+    HostedInstance host;
+    ASSERT_TRUE (host.isLoaded()) << host.getLoadError();
+
+    host.runBlock();
+    EXPECT_EQ (peakOf (host.getLastAudio()), 0.0f) << "sound before any note";
+
+    ASSERT_FALSE (host.pressKey (48).empty());
+    auto peak = peakOf (host.getLastAudio());
+    for (int block = 0; block < 8; ++block)
+    {
+        host.runBlock();
+        peak = std::max (peak, peakOf (host.getLastAudio()));
+    }
+    EXPECT_GT (peak, 1.0e-3f);
+    EXPECT_LE (peak, 1.0f);
+}
+
+} // namespace
