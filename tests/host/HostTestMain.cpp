@@ -14,7 +14,8 @@
 int main (int argc, char** argv)
 {
     char pattern[] = "/tmp/cv-host-home-XXXXXX";
-    if (const char* folder = ::mkdtemp (pattern))
+    const char* folder = ::mkdtemp (pattern);
+    if (folder != nullptr)
     {
         ::setenv ("HOME", folder, 1);
         ::setenv ("XDG_CONFIG_HOME", (std::string (folder) + "/.config").c_str(), 1);
@@ -23,12 +24,16 @@ int main (int argc, char** argv)
     ::testing::InitGoogleTest (&argc, argv);
     const juce::ScopedJuceInitialiser_GUI juceInitialiser;
 
-    if (! chord_velvane::host_test::library_fixture::write())
+    if (folder == nullptr || ! chord_velvane::host_test::library_fixture::write())
     {
         std::cerr << "could not write the fixture library in "
                   << chord_velvane::host_test::library_fixture::libraryFolder().getFullPathName() << std::endl;
         return 1;
     }
 
-    return RUN_ALL_TESTS();
+    const auto result = RUN_ALL_TESTS();
+
+    juce::File (folder).deleteRecursively();
+
+    return result;
 }

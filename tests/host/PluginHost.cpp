@@ -78,9 +78,10 @@ juce::Optional<juce::AudioPlayHead::PositionInfo> TestPlayHead::getPosition() co
 }
 
 //==============================================================================
-HostedInstance::HostedInstance()
-    : audio (2, blockSize)
+HostedInstance::HostedInstance (double sampleRate, int samplesPerBlock)
+    : blockSize (samplesPerBlock), audio (2, samplesPerBlock)
 {
+    playHead.sampleRate = sampleRate;
     plugin = loadBuiltPlugin (loadError);
     if (plugin == nullptr)
         return;

@@ -55,15 +55,12 @@ public:
     bool playing = false;
 };
 
-/** One loaded plug-in instance, prepared as a DAW would (48 kHz, 512-sample blocks, stereo),
-    with helpers for the MIDI and state boundary. */
+/** One loaded plug-in instance, prepared as a DAW would (stereo, 48 kHz and 512-sample blocks
+    unless told otherwise), with helpers for the MIDI and state boundary. */
 class HostedInstance
 {
 public:
-    static constexpr double sampleRate = 48000.0;
-    static constexpr int blockSize = 512;
-
-    HostedInstance();
+    explicit HostedInstance (double sampleRate = 48000.0, int blockSize = 512);
     ~HostedInstance();
 
     bool isLoaded() const noexcept { return plugin != nullptr; }
@@ -110,6 +107,7 @@ public:
 private:
     std::unique_ptr<juce::AudioPluginInstance> plugin;
     juce::String loadError;
+    int blockSize;
     juce::AudioBuffer<float> audio;
 };
 

@@ -137,6 +137,31 @@ TEST_F (HostSequencer, TwoPagesPlayOneAfterTheOther)
     EXPECT_EQ (noteOns, expected);
 }
 
+TEST (HostSequencerTiming, FollowsTheHostSampleRateAndTempo)
+{
+    // 44.1 kHz at 90 BPM: a step lasts 7350 samples, 28.71 blocks of 256 samples.
+    HostedInstance host (44100.0, 256);
+    ASSERT_TRUE (host.isLoaded()) << host.getLoadError();
+    auto state = host.getStateXml();
+    ASSERT_NE (state, nullptr);
+    model_xml::replaceChild (*state, model_xml::makeSequence ("Host Steps", 1, { { 0, 0, { 60, 100, 1 } }, { 0, 1, { 62, 100, 1 } } }));
+    host.setStateXml (*state);
+
+    host.playHead.bpm = 90.0;
+    host.playHead.playing = true;
+    std::vector<TimedEvent> events;
+    for (int block = 0; block < 60; ++block)
+        for (const auto& e : host.runBlock())
+            events.push_back ({ block, e });
+
+    const std::vector<TimedEvent> expected {
+        { 0, noteOnAt1 (60, 100) },
+        { 29, noteOffAt0 (60) }, { 29, noteOnAt1 (62, 100) },
+        { 58, noteOffAt0 (62) },
+    };
+    EXPECT_EQ (events, expected);
+}
+
 //==============================================================================
 float peakOf (const juce::AudioBuffer<float>& buffer)
 {

@@ -217,4 +217,23 @@ TEST (HostLibrary, InstancesShareTheLibraryReadWhenTheFirstOneStarted)
     }
 }
 
+TEST (HostLibrary, InstancesKeepTheirOwnKeysAndWorkingCopies)
+{
+    HostedInstance first;
+    ASSERT_TRUE (first.isLoaded()) << first.getLoadError();
+    HostedInstance second;
+    ASSERT_TRUE (second.isLoaded()) << second.getLoadError();
+
+    stateSelecting (first, fixture::userChordsetName);
+
+    // Both instances' MIDI is handed to the message thread; each answers its own keys only.
+    EXPECT_EQ (sorted (notesOf (first.pressKey (48), true)), fixture::userChordsetSlot0);
+    EXPECT_TRUE (second.runBlock().empty());
+    EXPECT_EQ (sorted (notesOf (second.pressKey (49), true)), (std::vector<int> { 41, 48, 51, 56 }));
+    EXPECT_TRUE (first.runBlock().empty());
+
+    EXPECT_EQ (second.getStateXml()->getStringAttribute ("SelectedChordsetName"), "House");
+    EXPECT_EQ (sorted (second.chordOfKey (48)), (std::vector<int> { 42, 53, 58, 61 }));
+}
+
 } // namespace
