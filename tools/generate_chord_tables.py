@@ -29,12 +29,14 @@ The table is built in five steps.
 3. Selection. Candidates are taken best-first per category and bass kind (root position or slash)
    to quotas that give the table its intended balance (a pop/house palette: mostly major and minor
    colours, a good stock of suspended chords, few diminished and augmented ones). Within a quota
-   names compete through their best remaining voicing, and every voicing a name (or a two-note
-   group) already has makes its next one cost NAME_SPREAD (GROUP_SPREAD) per doubling: the
-   everyday chords get many voicings, the colours a few each, and the hand positions over a bass
-   are all used. Each bass note carries about its share of the records (row_target), at most 45
-   voicings per name, 60 chords per two-note group (room for the documented chords), and names
-   of at most 14 characters.
+   names compete through their best remaining voicing, and every voicing a name already has makes
+   its next one cost NAME_SPREAD per doubling, as do its voicings over the same bass note
+   (REGISTER_SPREAD) and the chords of the same two-note group (GROUP_SPREAD): the everyday chords
+   get many voicings, the colours a few each, every chord is playable in every register, and the
+   hand positions over a bass are all used. Each bass note and each note count carries about its
+   share of the records (row_target, NOTE_COUNT_TARGETS), the part of the table below the fixed
+   position 4000 is filled exactly, at most 45 voicings per name, 60 chords per two-note group
+   (room for the fixed chords), and names of at most 14 characters.
 
 4. Follow-ups. A list is built from musical moves, then voiced.
    a. Harmony (harmonic_table). The probability of a next chord (root interval, quality) given
@@ -73,9 +75,9 @@ The table is built in five steps.
    e. The same chord over another bass (a walking bass under a held chord), the nearest one.
    A list holds at most 45 chords (about 13 on average); "ranked" keeps the order of preference.
 
-5. Pinned facts. A few rows of the table are fixed by the product's documentation (positions,
-   names, follow-ups of particular chords); they are enforced at the end (see PINS), touching only
-   the rows concerned.
+5. Pinned facts. A few rows of the table are fixed because callers and users rely on them
+   (positions, names, follow-ups of particular chords); they are enforced at the end (see the
+   PINNED_* lists), touching only the rows concerned.
 """
 
 import argparse
