@@ -8,19 +8,4 @@ ChordsetDataSelector::ChordsetDataSelector (std::shared_ptr<juce::UndoManager> u
 {
 }
 
-void ChordsetDataSelector::addListener (Listener* listener)
-{
-    listeners.add (listener);
-}
-
-void ChordsetDataSelector::removeListener (Listener* listener)
-{
-    listeners.remove (listener);
-}
-
-void ChordsetDataSelector::announceSelection (bool duringUndoRedo)
-{
-    listeners.call ([this, duringUndoRedo] (Listener& l) { l.selectionChanged (*this, duringUndoRedo); });
-}
-
 } // namespace chord_velvane

@@ -1,37 +1,19 @@
 #pragma once
 
 #include "model/ChordsetArrayData.h"
-#include "model/ListenerArray.h"
 #include "model/focus/LibrarySelection.h"
 
 namespace chord_velvane
 {
 
 /** The plug-in instance's choice of library chordset, kept in a "SelectingChordsetName" tree so that
-    changing it is undoable. Listeners (not guarded: message thread only) load the working copy
-    when told of a selection that was not made by an undo or redo. */
-class ChordsetDataSelector : public LibrarySelection<ChordsetArrayData>
+    changing it is undoable. Listeners load the working copy when told of a selection that was
+    not made by an undo or redo. */
+class ChordsetDataSelector : public LibrarySelection<ChordsetArrayData, ChordsetDataSelector>
 {
 public:
-    class Listener
-    {
-    public:
-        virtual ~Listener() = default;
-
-        /** The selection changed or was re-sent; duringUndoRedo when an undo or redo made it. */
-        virtual void selectionChanged (ChordsetDataSelector&, bool /*duringUndoRedo*/) {}
-    };
-
     /** Starts with entry id 1 selected (not undoable). */
     ChordsetDataSelector (std::shared_ptr<juce::UndoManager> undoManager, ChordsetArrayData& library);
-
-    void addListener (Listener* listener);
-    void removeListener (Listener* listener);
-
-private:
-    void announceSelection (bool duringUndoRedo) override;
-
-    ListenerArray<Listener> listeners;
 };
 
 } // namespace chord_velvane

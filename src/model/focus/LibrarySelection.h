@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/EffectiveUndoManager.h"
+#include "model/ListenerArray.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 
@@ -9,14 +10,29 @@
 namespace chord_velvane
 {
 
+/** Listens to one kind of library selection (Selector is the selector class, so that each kind
+    has its own listener type). */
+template <typename Selector>
+class LibrarySelectionListener
+{
+public:
+    virtual ~LibrarySelectionListener() = default;
+
+    /** The selection changed or was re-sent; duringUndoRedo when an undo or redo made it. */
+    virtual void selectionChanged (Selector&, bool /*duringUndoRedo*/) {}
+};
+
 /** Which entry of a library list is selected: the entry id in the "Value" property of a small
     value tree, so that selecting is undoable. Selecting the entry that is already selected
-    re-sends the change, so that listeners reload their working copy from the library.
-    Message thread only. */
-template <typename LibraryList>
+    re-sends the change, so that listeners reload their working copy from the library; they
+    are told whether an undo or redo made the change. Selector is the derived selector class,
+    handed to the listeners. Message thread only (the listener list is not guarded). */
+template <typename LibraryList, typename Selector>
 class LibrarySelection : public juce::ValueTree::Listener
 {
 public:
+    using Listener = LibrarySelectionListener<Selector>;
+
     ~LibrarySelection() override { tree.removeListener (this); }
 
     int getSelectedId() const { return tree.getProperty (valueId); }
@@ -48,6 +64,9 @@ public:
 
     juce::ValueTree getTree() const { return tree; }
 
+    void addListener (Listener* listener) { listeners.add (listener); }
+    void removeListener (Listener* listener) { listeners.remove (listener); }
+
     // juce::ValueTree::Listener
     void valueTreePropertyChanged (juce::ValueTree& changedTree, const juce::Identifier& property) override
     {
@@ -71,12 +90,17 @@ protected:
         tree.addListener (this);
     }
 
-    /** Tells the listeners; duringUndoRedo is true when an undo or redo made the change. */
-    virtual void announceSelection (bool duringUndoRedo) = 0;
-
     LibraryList& getLibrary() const noexcept { return library; }
 
 private:
+    void announceSelection (bool duringUndoRedo)
+    {
+        listeners.call ([this, duringUndoRedo] (Listener& l)
+        {
+            l.selectionChanged (static_cast<Selector&> (*this), duringUndoRedo);
+        });
+    }
+
     void selectOrResend (int id)
     {
         if (id == getSelectedId())
@@ -93,6 +117,7 @@ private:
     std::shared_ptr<juce::UndoManager> undoManager;
     LibraryList& library;
     juce::ValueTree tree;
+    ListenerArray<Listener> listeners;
 
     JUCE_DECLARE_NON_COPYABLE (LibrarySelection)
 };

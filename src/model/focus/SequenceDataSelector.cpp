@@ -8,19 +8,4 @@ SequenceDataSelector::SequenceDataSelector (std::shared_ptr<juce::UndoManager> u
 {
 }
 
-void SequenceDataSelector::addListener (Listener* listener)
-{
-    listeners.add (listener);
-}
-
-void SequenceDataSelector::removeListener (Listener* listener)
-{
-    listeners.remove (listener);
-}
-
-void SequenceDataSelector::announceSelection (bool duringUndoRedo)
-{
-    listeners.call ([this, duringUndoRedo] (Listener& l) { l.selectionChanged (*this, duringUndoRedo); });
-}
-
 } // namespace chord_velvane
