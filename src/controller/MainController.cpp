@@ -227,11 +227,14 @@ void MainController::turnPage (int delta)
 //==============================================================================
 void MainController::triggerChord (NoteSourceTag source, const juce::Array<int>& noteNumbers, const juce::String& transactionName)
 {
-    for (const auto note : noteNumbers)
-    {
-        undoManager->beginNewTransaction (transactionName);
-        midiMessageBridge.schedule (source, chordTriggerKind, note, chordTriggerVelocity, -1.0, 0.0);
-    }
+    if (noteNumbers.isEmpty())
+        return;
+
+    // Beginning the same transaction once per note is the same as beginning it once. The notes
+    // are handed over together: an audio block starting between them would sound the chord in
+    // two halves, the second cutting the first.
+    undoManager->beginNewTransaction (transactionName);
+    midiMessageBridge.scheduleChord (source, chordTriggerKind, noteNumbers, chordTriggerVelocity, -1.0, 0.0);
 }
 
 void MainController::releaseSource (NoteSourceTag source)

@@ -26,6 +26,14 @@ void MidiMessageBridge::schedule (NoteSourceTag source, int kind, int noteNumber
     notes.scheduled.add (note);
 }
 
+void MidiMessageBridge::scheduleChord (NoteSourceTag source, int kind, const juce::Array<int>& noteNumbers,
+                                       int velocity, double length, double delay)
+{
+    const NoteLock lock (notes.lock);
+    for (const auto noteNumber : noteNumbers)
+        notes.scheduled.add ({ source, kind, noteNumber, velocity, length, delay });
+}
+
 void MidiMessageBridge::release (NoteSourceTag source)
 {
     const NoteLock lock (notes.lock);

@@ -42,6 +42,10 @@ public:
     //==============================================================================
     // Message thread
     void schedule (NoteSourceTag source, int kind, int noteNumber, int velocity, double length, double delay);
+
+    /** Schedules every note of a chord at once, so an audio block can never start part of it. */
+    void scheduleChord (NoteSourceTag source, int kind, const juce::Array<int>& noteNumbers, int velocity,
+                        double length, double delay);
     void release (NoteSourceTag source);
     void cancel (NoteSourceTag source);
     void sendNoteOff (NoteSourceTag source, int noteNumber);

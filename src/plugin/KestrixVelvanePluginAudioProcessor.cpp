@@ -214,6 +214,10 @@ void KestrixVelvanePluginAudioProcessor::setStateInformation (const void* data, 
 {
     const juce::MessageManagerLock messageManagerLock;
     mainController.setStateInformation (data, sizeInBytes);
+
+    // A host may render straight after restoring a project: the audio thread gets the restored
+    // sequence now rather than on the next turn of the message loop.
+    playbackSequenceFeeder.publishNow();
 }
 
 } // namespace chord_velvane

@@ -300,9 +300,7 @@ TEST_F (HostKeyMap, ANewChordCutsTheHeldOneAndSharedNotesRestartInTheSameBlock)
 // In a DAW the audio thread runs while the plug-in's message thread handles the MIDI. A chord
 // must still start within one block: if a block ran between two of its notes being scheduled,
 // its later notes would start a block late and, being chord triggers, cut its earlier notes.
-// Disabled until the chord's notes are handed to the audio thread all at once: it fails today,
-// how often depends on the machine's scheduling (from a few to hundreds of the triggers).
-TEST (HostChordTiming, DISABLED_AChordTriggeredWhileBlocksRunStartsInOneBlockAndKeepsAllItsNotes)
+TEST (HostChordTiming, AChordTriggeredWhileBlocksRunStartsInOneBlockAndKeepsAllItsNotes)
 {
     HostedInstance host (48000.0, 16);
     ASSERT_TRUE (host.isLoaded()) << host.getLoadError();
