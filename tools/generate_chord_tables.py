@@ -29,12 +29,14 @@ The table is built in five steps.
 3. Selection. Candidates are taken best-first per category and bass kind (root position or slash)
    to quotas that give the table its intended balance (a pop/house palette: mostly major and minor
    colours, a good stock of suspended chords, few diminished and augmented ones). Within a quota
-   names compete through their best remaining voicing, and every voicing a name (or a two-note
-   group) already has makes its next one cost NAME_SPREAD (GROUP_SPREAD) per doubling: the
-   everyday chords get many voicings, the colours a few each, and the hand positions over a bass
-   are all used. Each bass note carries about its share of the records (row_target), at most 45
-   voicings per name, 60 chords per two-note group (room for the documented chords), and names
-   of at most 14 characters.
+   names compete through their best remaining voicing, and every voicing a name already has makes
+   its next one cost NAME_SPREAD per doubling, as do its voicings over the same bass note
+   (REGISTER_SPREAD) and the chords of the same two-note group (GROUP_SPREAD): the everyday chords
+   get many voicings, the colours a few each, every chord is playable in every register, and the
+   hand positions over a bass are all used. Each bass note and each note count carries about its
+   share of the records (row_target, NOTE_COUNT_TARGETS), the part of the table below the fixed
+   position 4000 is filled exactly, at most 45 voicings per name, 60 chords per two-note group
+   (room for the fixed chords), and names of at most 14 characters.
 
 4. Follow-ups. A list is built from musical moves, then voiced.
    a. Harmony (harmonic_table). The probability of a next chord (root interval, quality) given
@@ -49,7 +51,11 @@ The table is built in five steps.
       play it, so I -> vi stays a minor chord instead of being diluted by maj -> maj 67.5%.
       Colour continuity (colour_keep): seventh chords tend to seventh chords, ninths to ninths;
       each step of colour level (triad / seventh or added tone / ninth or eleventh) changed costs
-      a factor COLOUR_KEEP, which is what makes Dm7 -> G7 -> CM7 and Dm9 -> G9 -> CM9 come out.
+      a factor COLOUR_KEEP, and a major or minor seventh chord keeps its seventh (SEVENTH_KEEP);
+      a dominant's seventh resolves instead, so V7 -> i stays a plain minor chord. After a colour
+      seventh chord the next function comes as its diatonic seventh (DIATONIC_SEVENTH: IM7,
+      IVM7, V7, iim7, iiim7, vim7, secondary dominants as 7). This is what makes Dm7 -> G7 ->
+      CM7, Dm9 -> G9 -> CM9 and Am7 -> FM7 come out.
    b. Destinations (destination_table). The probabilities are summed per destination (root
       interval, kind: maj, min, dom7, min7, maj7, sus, dim, aug); each destination offers its
       likeliest quality, keeping the current quality (the hand's shape) gladly
@@ -69,9 +75,9 @@ The table is built in five steps.
    e. The same chord over another bass (a walking bass under a held chord), the nearest one.
    A list holds at most 45 chords (about 13 on average); "ranked" keeps the order of preference.
 
-5. Pinned facts. A few rows of the table are fixed by the product's documentation (positions,
-   names, follow-ups of particular chords); they are enforced at the end (see PINS), touching only
-   the rows concerned.
+5. Pinned facts. A few rows of the table are fixed because callers and users rely on them
+   (positions, names, follow-ups of particular chords); they are enforced at the end (see the
+   PINNED_* lists), touching only the rows concerned.
 """
 
 import argparse
@@ -474,16 +480,16 @@ FUNCTION_PRIOR = {
 # V 15%; ii: V 39%, I 20%; bVII: I 43%, IV 28%); the remainder of each row and the other rows
 # follow common practice in pop harmony.
 TRANSITIONS = {
-    "I": {"IV": .34, "V": .18, "bVII": .10, "vi": .12, "ii": .07, "iii": .03, "bVI": .03,
-          "bIII": .02, "iv": .02, "II": .03, "III": .02, "VI": .02, "I": .02},
-    "IV": {"I": .50, "V": .27, "vi": .05, "ii": .03, "bVII": .04, "iv": .04, "iii": .03,
+    "I": {"IV": .34, "V": .18, "bVII": .10, "vi": .12, "ii": .07, "iii": .06, "bVI": .02,
+          "bIII": .01, "iv": .02, "II": .02, "III": .01, "VI": .01, "I": .02},
+    "IV": {"I": .50, "V": .27, "vi": .08, "ii": .03, "bVII": .04, "iv": .04, "iii": .03,
            "II": .02, "#iv": .01, "IV": .01, "III": .03},
     "V": {"I": .54, "IV": .21, "vi": .12, "ii": .03, "iii": .02, "bVII": .03, "bVI": .03,
           "V": .02},
     "vi": {"IV": .28, "ii": .26, "V": .15, "I": .12, "iii": .08, "III": .04, "bVII": .03,
            "II": .02, "vi": .02},
     "ii": {"V": .39, "I": .20, "IV": .12, "vi": .08, "iii": .08, "bVII": .04, "II": .03,
-           "VI": .02, "ii": .02, "bIII": .02},
+           "VI": .02, "ii": .02, "bIII": .02, "III": .04},
     "iii": {"vi": .35, "IV": .30, "ii": .12, "I": .08, "V": .06, "VI": .05, "iii": .02,
             "bIII": .02},
     "bVII": {"I": .43, "IV": .28, "bVI": .10, "V": .06, "bIII": .05, "vi": .04, "bVII": .02,
@@ -498,6 +504,16 @@ TRANSITIONS = {
     "vii": {"I": .45, "III": .15, "iii": .15, "vi": .10, "V": .10, "IV": .05},
     "#iv": {"V": .50, "I": .30, "IV": .10, "ii": .10},
 }
+# In seventh-chord harmony each function has its own seventh chord: the major chords of the key
+# are major sevenths, the dominant a dominant seventh, the minor chords minor sevenths, and the
+# secondary dominants and the mixolydian bVII dominant sevenths. After a seventh chord the next
+# function comes as its seventh this much more readily.
+DIATONIC_SEVENTH = {
+    "I": "maj7", "IV": "maj7", "bVI": "maj7", "bIII": "maj7", "V": "dom7", "bVII": "dom7",
+    "II": "dom7", "III": "dom7", "VI": "dom7", "ii": "min7", "iii": "min7", "vi": "min7",
+    "iv": "min7",
+}
+DIATONIC_SEVENTH_WEIGHT = 3.0
 # Billboard corpus: share of root changes by interval upwards, and same-root quality changes.
 ROOT_MOTION = {5: .290, 7: .225, 2: .159, 10: .119, 9: .054, 3: .044, 8: .038, 11: .026,
                4: .022, 1: .022, 6: .003, 0: .06}
@@ -530,6 +546,7 @@ VOICE_LEADING_COST = 0.11      # log-weight per semitone of voice movement
 BASS_COST = 0.5                # bass movement counts half: bass lines leap
 MAX_BASS_MOVE = 7
 MAX_UPPER_SHIFT = 7
+SEVENTH_KEEP = 2.0
 COLOUR_KEEP = 4.0              # a colour level kept is this much likelier than one changed
 DESTINATIONS_KEPT = 9 
 DESTINATION_VARIETY = 0.85         # next chords (root, kind) per list
@@ -571,23 +588,32 @@ def function_fit(qi, function):
     return CLASS_FUNCTION_FIT[cls].get(function, 0.0)
 
 
+def has_seventh(qi):
+    return any(i % 12 in (10, 11) for i in QUALITIES[qi][2]) and QUALITIES[qi][0] != E_DIM
+
+
 def colour_keep(qx, qy):
     """Seventh chords tend to seventh chords, ninths to ninths: a colour level kept is COLOUR_KEEP
-    times likelier than one changed by a step."""
-    return COLOUR_KEEP ** -abs(colour_level(qx) - colour_level(qy))
+    times likelier than one changed by a step, and the seventh of a major or minor seventh chord
+    SEVENTH_KEEP times likelier kept than dropped (a dominant's seventh resolves instead)."""
+    keep = COLOUR_KEEP ** -abs(colour_level(qx) - colour_level(qy))
+    if quality_class(qx) in ("maj7", "min7") and not has_seventh(qy):
+        keep /= SEVENTH_KEEP   # a colour seventh is kept; a dominant's seventh resolves
+    return keep
 
 
-def next_qualities(qx, q_row, options):
+def next_qualities(qx, q_row, options, favoured=None):
     """Splits one move over the qualities that can take it: [(quality, base weight)] ->
     [(quality, probability)]. The class matrix row q_row chooses the class, scaled by how well
-    the class keeps the current colour on average; within the class the base weights times the
-    colour continuity decide."""
+    the class keeps the current colour on average (and by DIATONIC_SEVENTH_WEIGHT for the
+    favoured class); within the class the base weights times the colour continuity decide."""
     base = defaultdict(float)
     kept = defaultdict(float)
     for qy, w in options:
         base[quality_class(qy)] += w
         kept[quality_class(qy)] += w * colour_keep(qx, qy)
-    class_weight = {c: q_row[c] * kept[c] / base[c] for c in base if base[c] > 0}
+    class_weight = {c: q_row[c] * kept[c] / base[c] * (DIATONIC_SEVENTH_WEIGHT if c == favoured else 1)
+                    for c in base if base[c] > 0}
     total = sum(class_weight.values()) or 1.0
     return [(qy, class_weight[quality_class(qy)] / total * w * colour_keep(qx, qy)
              / kept[quality_class(qy)]) for qy, w in options if w > 0]
@@ -613,7 +639,9 @@ def harmonic_table():
                 interval = (FUNCTIONS[g][0] - FUNCTIONS[f][0]) % 12
                 fitting = [(qy, shares[qy] * function_fit(qy, g)) for qy in range(len(QUALITIES))
                            if function_fit(qy, g) > 0 and not (qy == qx and g == f)]
-                for qy, p in next_qualities(qx, q_row, fitting):
+                # a dominant resolves to a plain chord as readily as to its seventh
+                favoured = DIATONIC_SEVENTH.get(g) if has_seventh(qx) and cls_x != "dom7" else None
+                for qy, p in next_qualities(qx, q_row, fitting, favoured):
                     weights[(interval, qy)] += HARMONY_BLEND * p_f * t * p
         # corpus root motion, quality by the class matrix
         for interval, share in ROOT_MOTION.items():

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 using namespace chord_velvane::host_test;
 
@@ -86,10 +87,7 @@ TEST_F (HostKeyMap, StockKeys48To60PlayTheThirteenSlots)
     host.setStateXml (*state);
 
     for (int key = 48; key <= 60; ++key)
-    {
-        const auto root = 48 + key - 48;
-        EXPECT_EQ (sorted (host.chordOfKey (key)), (std::vector<int> { root, root + 3, root + 7 })) << "key " << key;
-    }
+        EXPECT_EQ (sorted (host.chordOfKey (key)), (std::vector<int> { key, key + 3, key + 7 })) << "key " << key;
 }
 
 TEST_F (HostKeyMap, AnyChannelTriggersAndReleasesAndOutputStaysOnChannel1)
@@ -296,6 +294,63 @@ TEST_F (HostKeyMap, ANewChordCutsTheHeldOneAndSharedNotesRestartInTheSameBlock)
     for (const auto note : { 42, 56, 58, 61, 65 })
         expected.push_back (noteOnAt1 (note, 100));
     EXPECT_EQ (cut, normalised (expected));
+}
+
+//==============================================================================
+// In a DAW the audio thread runs while the plug-in's message thread handles the MIDI. A chord
+// must still start within one block: if a block ran between two of its notes being scheduled,
+// its later notes would start a block late and, being chord triggers, cut its earlier notes.
+// Disabled until the chord's notes are handed to the audio thread all at once: it fails today,
+// how often depends on the machine's scheduling (from a few to hundreds of the triggers).
+TEST (HostChordTiming, DISABLED_AChordTriggeredWhileBlocksRunStartsInOneBlockAndKeepsAllItsNotes)
+{
+    HostedInstance host (48000.0, 16);
+    ASSERT_TRUE (host.isLoaded()) << host.getLoadError();
+
+    const std::vector<int> chords[] { { 40, 44, 47, 50, 53, 57 }, { 41, 45, 48, 51, 54, 58 } };
+    auto state = host.getStateXml();
+    ASSERT_NE (state, nullptr);
+    for (int slot = 0; slot < 2; ++slot)
+    {
+        std::vector<model_xml::Note> notes;
+        for (const auto n : chords[slot])
+            notes.push_back ({ n, 100, 4 });
+        model_xml::setNotes (*model_xml::slotOf (*model_xml::chordsetOf (*state), slot), notes);
+    }
+    host.setStateXml (*state);
+
+    int splitChords = 0, notesCutByTheirOwnChord = 0;
+    constexpr int trials = 3000, maxBlocksPerTrial = 20000;
+
+    for (int trial = 0; trial < trials; ++trial)
+    {
+        const auto& chord = chords[trial % 2];
+        const auto isOwnNote = [&chord] (int note) { return std::find (chord.begin(), chord.end(), note) != chord.end(); };
+
+        juce::MidiBuffer press;
+        press.addEvent (juce::MidiMessage::noteOn (1, 48 + trial % 2, (juce::uint8) 100), 0);
+
+        // No waiting for the message thread here: blocks run while it schedules the chord (it
+        // may even start some notes in the block that carried the key).
+        int blocksWithNoteOns = 0, noteOns = 0;
+        for (int block = 0; block < maxBlocksPerTrial && noteOns < (int) chord.size(); ++block)
+        {
+            const auto events = host.runBlock (block == 0 ? press : juce::MidiBuffer());
+            const auto ons = notesOf (events, true).size();
+            blocksWithNoteOns += ons > 0 ? 1 : 0;
+            noteOns += (int) ons;
+            for (const auto note : notesOf (events, false))
+                notesCutByTheirOwnChord += isOwnNote (note) ? 1 : 0;
+        }
+        for (const auto note : notesOf (host.runBlock(), false))
+            notesCutByTheirOwnChord += isOwnNote (note) ? 1 : 0;
+
+        ASSERT_EQ (noteOns, (int) chord.size()) << "trial " << trial;
+        splitChords += blocksWithNoteOns > 1 ? 1 : 0;
+    }
+
+    EXPECT_EQ (splitChords, 0) << "of " << trials << " chord triggers";
+    EXPECT_EQ (notesCutByTheirOwnChord, 0);
 }
 
 } // namespace

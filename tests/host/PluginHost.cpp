@@ -7,11 +7,9 @@ namespace chord_velvane::host_test
 
 namespace
 {
-    // How long the tests wait for the plug-in's message thread to answer: generous, because the
-    // machine may be busy, but bounded so that a missing answer fails instead of hanging.
-    constexpr int answerPollMilliseconds = 5;
-    constexpr int maxAnswerPolls = 600;
-    constexpr int settleMilliseconds = 50;
+    // An answer is expected in the first block after the message thread handled the MIDI; a few
+    // more blocks are allowed, so that a slower answer fails by its content, never by a hang.
+    constexpr int maxAnswerBlocks = 8;
     constexpr int keyVelocity = 100;
 }
 
@@ -128,11 +126,16 @@ std::vector<NoteEvent> HostedInstance::runBlock (const juce::MidiBuffer& input)
 
 std::vector<NoteEvent> HostedInstance::sendAndAwaitAnswer (const juce::MidiBuffer& input)
 {
+    // The plug-in's message thread runs beside this one: it may already schedule the answer
+    // while the block that carried the MIDI is being processed, so that block counts too.
     auto events = runBlock (input);
+    awaitMessageThread();
+    const auto next = runBlock();
+    events.insert (events.end(), next.begin(), next.end());
 
-    for (int poll = 0; events.empty() && poll < maxAnswerPolls; ++poll)
+    for (int block = 0; events.empty() && block < maxAnswerBlocks; ++block)
     {
-        pumpMessages (answerPollMilliseconds);
+        awaitMessageThread();
         events = runBlock();
     }
     return events;
@@ -161,7 +164,7 @@ std::vector<int> HostedInstance::chordOfKey (int key)
         juce::MidiBuffer midi;
         midi.addEvent (juce::MidiMessage::noteOff (1, key), 7);
         runBlock (midi);
-        settle();
+        awaitMessageThread();
     }
     else
     {
@@ -170,9 +173,12 @@ std::vector<int> HostedInstance::chordOfKey (int key)
     return chord;
 }
 
-void HostedInstance::settle()
+void HostedInstance::awaitMessageThread()
 {
-    pumpMessages (settleMilliseconds);
+    // The plug-in answers a state request under its message-manager lock, which is granted
+    // only after its message thread has delivered every message queued before the request.
+    juce::MemoryBlock unused;
+    plugin->getStateInformation (unused);
 }
 
 //==============================================================================

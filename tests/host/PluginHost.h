@@ -70,9 +70,9 @@ public:
     /** Runs one block of silence with the given host MIDI and returns what the plug-in sent. */
     std::vector<NoteEvent> runBlock (const juce::MidiBuffer& input = {});
 
-    /** Sends the host MIDI in one block, then keeps pumping the message loop and running blocks
-        until the plug-in answers with MIDI (bounded); returns that block's MIDI, or nothing if
-        no answer came. */
+    /** Sends the host MIDI in one block, waits for the plug-in's message thread to handle it and
+        runs the next block; returns the MIDI of both (the answer may start in either), or of the
+        first later block that has any (a few at most), or nothing if no answer came. */
     std::vector<NoteEvent> sendAndAwaitAnswer (const juce::MidiBuffer& input);
 
     /** Key press and release on the given channel, awaiting the answer. */
@@ -82,8 +82,11 @@ public:
     /** Press and release, returning the note numbers the press sounded (empty if none). */
     std::vector<int> chordOfKey (int key);
 
-    /** Gives the posted calls inside the plug-in a bounded time to run. */
-    void settle();
+    /** Returns once the plug-in's message thread has handled everything the plug-in posted to it
+        so far (MIDI from earlier blocks, pending updates). Without an open editor, the VST3
+        wrapper on Linux runs the plug-in's message loop on a thread of its own, so this waits
+        for that thread instead of pumping ours. */
+    void awaitMessageThread();
 
     const juce::AudioBuffer<float>& getLastAudio() const noexcept { return audio; }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 using namespace chord_velvane::host_test;
 
@@ -42,7 +43,9 @@ protected:
         ASSERT_NE (state, nullptr);
         model_xml::replaceChild (*state, model_xml::makeSequence ("Host Steps", pageSize, notes));
         host.setStateXml (*state);
-        host.settle();
+        // The restored sequence reaches the audio thread with the next turn of the plug-in's
+        // message loop, as it does in a DAW.
+        host.awaitMessageThread();
     }
 
     /** Runs blocks with the transport as it is and collects the plug-in's MIDI, ordered within
@@ -146,6 +149,7 @@ TEST (HostSequencerTiming, FollowsTheHostSampleRateAndTempo)
     ASSERT_NE (state, nullptr);
     model_xml::replaceChild (*state, model_xml::makeSequence ("Host Steps", 1, { { 0, 0, { 60, 100, 1 } }, { 0, 1, { 62, 100, 1 } } }));
     host.setStateXml (*state);
+    host.awaitMessageThread();
 
     host.playHead.bpm = 90.0;
     host.playHead.playing = true;
