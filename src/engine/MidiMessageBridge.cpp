@@ -69,18 +69,6 @@ void MidiMessageBridge::watchSource (NoteSourceTag source)
     postFinishedSourcesCheck();
 }
 
-void MidiMessageBridge::addListener (Listener* listener)
-{
-    const juce::ScopedLock sl (listenerLock);
-    listeners.addIfNotAlreadyThere (listener);
-}
-
-void MidiMessageBridge::removeListener (Listener* listener)
-{
-    const juce::ScopedLock sl (listenerLock);
-    listeners.removeFirstMatchingValue (listener);
-}
-
 bool MidiMessageBridge::ownsAnyNote (NoteSourceTag source) const
 {
     const NoteLock lock (notes.lock);
@@ -108,20 +96,7 @@ void MidiMessageBridge::checkFinishedSources()
             continue;
 
         watchedSources.remove (i);
-
-        juce::Array<Listener*> snapshot;
-        {
-            const juce::ScopedLock sl (listenerLock);
-            snapshot = listeners;
-        }
-
-        for (int l = snapshot.size(); --l >= 0;)
-        {
-            auto* listener = snapshot.getUnchecked (l);
-            const juce::ScopedLock sl (listenerLock);
-            if (listeners.contains (listener))
-                listener->sourceFinished (source);
-        }
+        listeners.call ([source] (Listener& l) { l.sourceFinished (source); });
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/NoteArrays.h"
+#include "model/ListenerArray.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_events/juce_events.h>
@@ -51,8 +52,8 @@ public:
     void sendNoteOff (NoteSourceTag source, int noteNumber);
     void watchSource (NoteSourceTag source);
 
-    void addListener (Listener*);
-    void removeListener (Listener*);
+    void addListener (Listener* listener) { listeners.add (listener); }
+    void removeListener (Listener* listener) { listeners.remove (listener); }
 
     /** Reports and forgets every watched source that owns no note any more. */
     void checkFinishedSources();
@@ -88,8 +89,7 @@ private:
 
     NoteArrays& notes;
     juce::Array<NoteSourceTag> watchedSources;
-    juce::CriticalSection listenerLock;
-    juce::Array<Listener*> listeners;
+    ListenerArray<Listener, juce::CriticalSection> listeners;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (MidiMessageBridge)
     JUCE_DECLARE_NON_COPYABLE (MidiMessageBridge)

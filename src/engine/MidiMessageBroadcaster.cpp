@@ -14,18 +14,6 @@ MidiMessageBroadcaster::~MidiMessageBroadcaster()
     masterReference.clear();
 }
 
-void MidiMessageBroadcaster::addListener (Listener* listener)
-{
-    const juce::ScopedLock sl (listenerLock);
-    listeners.addIfNotAlreadyThere (listener);
-}
-
-void MidiMessageBroadcaster::removeListener (Listener* listener)
-{
-    const juce::ScopedLock sl (listenerLock);
-    listeners.removeFirstMatchingValue (listener);
-}
-
 void MidiMessageBroadcaster::post (const juce::MidiBuffer& blockMidi)
 {
     if (blockMidi.isEmpty())
@@ -52,14 +40,7 @@ void MidiMessageBroadcaster::deliver (const juce::MidiBuffer& blockMidi)
     if (messages.isEmpty())
         return;
 
-    juce::Array<Listener*> snapshot;
-    {
-        const juce::ScopedLock sl (listenerLock);
-        snapshot = listeners;
-    }
-
-    for (int i = snapshot.size(); --i >= 0;)
-        snapshot.getUnchecked (i)->handleMidiMessages (messages);
+    listeners.call ([&messages] (Listener& l) { l.handleMidiMessages (messages); });
 }
 
 } // namespace chord_velvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ListenerArray.h"
+
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_events/juce_events.h>
 
@@ -21,8 +23,8 @@ public:
     MidiMessageBroadcaster();
     ~MidiMessageBroadcaster();
 
-    void addListener (Listener*);
-    void removeListener (Listener*);
+    void addListener (Listener* listener) { listeners.add (listener); }
+    void removeListener (Listener* listener) { listeners.remove (listener); }
 
     /** Audio thread: queues a copy of the block's MIDI for delivery on the message thread. */
     void post (const juce::MidiBuffer& blockMidi);
@@ -32,8 +34,7 @@ public:
     void deliver (const juce::MidiBuffer& blockMidi);
 
 private:
-    juce::CriticalSection listenerLock;
-    juce::Array<Listener*> listeners;
+    ListenerArray<Listener, juce::CriticalSection> listeners;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (MidiMessageBroadcaster)
     JUCE_DECLARE_NON_COPYABLE (MidiMessageBroadcaster)

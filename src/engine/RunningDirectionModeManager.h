@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ListenerArray.h"
+
 #include <juce_core/juce_core.h>
 
 #include <array>
@@ -64,7 +66,7 @@ private:
     std::atomic<std::int32_t> direction { right };
     std::atomic<bool> reverse { false };
     std::atomic<bool> switchBack { false };
-    juce::ListenerList<Listener, juce::Array<Listener*, juce::CriticalSection>> listeners;
+    ListenerArray<Listener, juce::CriticalSection> listeners;
 
     JUCE_DECLARE_NON_COPYABLE (RunningDirectionModeManager)
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ListenerArray.h"
+
 #include <juce_data_structures/juce_data_structures.h>
 #include <juce_events/juce_events.h>
 
@@ -68,7 +70,7 @@ private:
     std::atomic<std::int32_t> pageOrderPosition { 0 };
     std::atomic<std::int32_t> playingPage { -1 };
     juce::Value soundOn { juce::var (true) };
-    juce::ListenerList<Listener, juce::Array<Listener*, juce::CriticalSection>> listeners;
+    ListenerArray<Listener, juce::CriticalSection> listeners;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (SequenceStateManager)
     JUCE_DECLARE_NON_COPYABLE (SequenceStateManager)

@@ -7,7 +7,8 @@ namespace chord_velvane
 
 /** A list of non-owning listener pointers, called from the most recently added to the first.
     A listener removed during a call is not called afterwards; one added during a call waits for
-    the next call. With a real lock type, adding, removing and calling happen under the lock. */
+    the next call. With a real lock type, adding, removing and calling happen under the lock.
+    Calling copies the list, so it belongs on the message thread, never the audio thread. */
 template <typename ListenerType, typename LockType = juce::DummyCriticalSection>
 class ListenerArray
 {

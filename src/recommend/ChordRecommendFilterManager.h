@@ -59,7 +59,7 @@ private:
     StandardFilterModeManager filterModeManager;
     RecommendationList recommendations;
     bool resettingFilterMode = false;
-    GuardedListenerList<Listener> listeners;
+    ListenerArray<Listener, juce::CriticalSection> listeners;
 
     JUCE_DECLARE_NON_COPYABLE (ChordRecommendFilterManager)
 };

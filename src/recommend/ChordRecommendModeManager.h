@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recommend/GuardedListenerList.h"
+#include "model/ListenerArray.h"
 
 #include <atomic>
 
@@ -32,7 +32,7 @@ public:
 
 private:
     std::atomic<int> mode { standardMode };
-    GuardedListenerList<Listener> listeners;
+    ListenerArray<Listener, juce::CriticalSection> listeners;
 };
 
 } // namespace chord_velvane

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recommend/GuardedListenerList.h"
+#include "model/ListenerArray.h"
 
 namespace chord_velvane
 {
@@ -38,7 +38,7 @@ private:
 
     int pageCount = 1;
     int currentPage = 0;
-    GuardedListenerList<Listener> listeners;
+    ListenerArray<Listener, juce::CriticalSection> listeners;
 };
 
 } // namespace chord_velvane

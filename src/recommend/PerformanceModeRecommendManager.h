@@ -95,7 +95,7 @@ private:
     std::shared_ptr<BaseStepData> lastFocusedItem;
     std::shared_ptr<BaseStepData> lastFocusedChord;
     bool busy = false;
-    GuardedListenerList<Listener> listeners;
+    ListenerArray<Listener, juce::CriticalSection> listeners;
 
     JUCE_DECLARE_NON_COPYABLE (PerformanceModeRecommendManager)
 };

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/ListenerArray.h"
 #include "recommend/FilterFlags.h"
-#include "recommend/GuardedListenerList.h"
 
 namespace chord_velvane
 {
@@ -38,7 +38,7 @@ public:
 
 private:
     FilterFlags<numNoteCounts> flags;
-    GuardedListenerList<Listener> listeners;
+    ListenerArray<Listener, juce::CriticalSection> listeners;
 };
 
 } // namespace chord_velvane

@@ -36,7 +36,7 @@ private:
 
     ChordRecommendModeManager& modeManager;
     std::atomic<bool> recording { false };
-    GuardedListenerList<Listener> listeners;
+    ListenerArray<Listener, juce::CriticalSection> listeners;
 
     JUCE_DECLARE_NON_COPYABLE (RecordModeManager)
 };

@@ -36,7 +36,7 @@ private:
 
     RootStateManager rootStateManager;
     PolyStateManager polyStateManager;
-    GuardedListenerList<Listener> listeners;
+    ListenerArray<Listener, juce::CriticalSection> listeners;
 
     JUCE_DECLARE_NON_COPYABLE (RootPolyStateManager)
 };

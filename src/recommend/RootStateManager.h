@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/ListenerArray.h"
 #include "recommend/FilterFlags.h"
-#include "recommend/GuardedListenerList.h"
 
 namespace chord_velvane
 {
@@ -34,7 +34,7 @@ public:
 
 private:
     FilterFlags<numPitchClasses> flags;
-    GuardedListenerList<Listener> listeners;
+    ListenerArray<Listener, juce::CriticalSection> listeners;
 };
 
 } // namespace chord_velvane

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recommend/GuardedListenerList.h"
+#include "model/ListenerArray.h"
 
 namespace chord_velvane
 {
@@ -30,7 +30,7 @@ public:
 
 private:
     int mode = velvaneFilter;
-    GuardedListenerList<Listener> listeners;
+    ListenerArray<Listener, juce::CriticalSection> listeners;
 };
 
 } // namespace chord_velvane
