@@ -55,7 +55,9 @@ The table is built in five steps.
       a dominant's seventh resolves instead, so V7 -> i stays a plain minor chord. After a colour
       seventh chord the next function comes as its diatonic seventh (DIATONIC_SEVENTH: IM7,
       IVM7, V7, iim7, iiim7, vim7, secondary dominants as 7). This is what makes Dm7 -> G7 ->
-      CM7, Dm9 -> G9 -> CM9 and Am7 -> FM7 come out.
+      CM7, Dm9 -> G9 -> CM9 and Am7 -> FM7 come out. The minor key's half cadence bVI -> V (the
+      last step of the Andalusian i-bVII-bVI-V, IV -> III in the model) carries the weight of the
+      minor-key songs, so F -> E follows in A minor as G -> F and Am -> G do.
    b. Destinations (destination_table). The probabilities are summed per destination (root
       interval, kind: maj, min, dom7, min7, maj7, sus, dim, aug); each destination offers its
       likeliest quality, keeping the current quality (the hand's shape) gladly
@@ -71,7 +73,9 @@ The table is built in five steps.
    d. Planing (planing_moves). A coloured chord (seventh, added tone, ninth, sus) also glides in
       parallel, house style: the same chord a tone down or up, a minor third up or down, a fourth
       up or down, by preference, PLANING_KEEP of them, skipping roots the harmony already
-      offers, each in the voicing nearest to the exact parallel shift.
+      offers, each in the voicing nearest to the exact parallel shift; where the table has no
+      such voicing in the chord's register (a maj7 a tone down over a low E), the next register
+      out is searched, as for the harmony.
    e. The same chord over another bass (a walking bass under a held chord), the nearest one.
    A list holds at most 45 chords (about 13 on average); "ranked" keeps the order of preference.
 
@@ -478,12 +482,13 @@ FUNCTION_PRIOR = {
 # Function-to-function transitions. The rows of I, IV, V, vi, ii and bVII carry the corpus
 # figures (I: IV 34%, V 18%, bVII 10%; IV: I 50%, V 27%; V: I 54%, IV 21%; vi: IV 28%, ii 26%,
 # V 15%; ii: V 39%, I 20%; bVII: I 43%, IV 28%); the remainder of each row and the other rows
-# follow common practice in pop harmony.
+# follow common practice in pop harmony. IV -> III is the relative minor's bVI -> V, the half
+# cadence of the minor-key songs (a good share of the corpus), hence its weight.
 TRANSITIONS = {
     "I": {"IV": .34, "V": .18, "bVII": .10, "vi": .12, "ii": .07, "iii": .06, "bVI": .02,
           "bIII": .01, "iv": .02, "II": .02, "III": .01, "VI": .01, "I": .02},
     "IV": {"I": .50, "V": .27, "vi": .08, "ii": .03, "bVII": .04, "iv": .04, "iii": .03,
-           "II": .02, "#iv": .01, "IV": .01, "III": .03},
+           "II": .02, "#iv": .01, "IV": .01, "III": .12},
     "V": {"I": .54, "IV": .21, "vi": .12, "ii": .03, "iii": .02, "bVII": .03, "bVI": .03,
           "V": .02},
     "vi": {"IV": .28, "ii": .26, "V": .15, "I": .12, "iii": .08, "III": .04, "bVII": .03,
@@ -807,14 +812,17 @@ def planing_moves(x, by_chord, taken):
             continue
         moved = tuple(n + step for n in x["notes"])
         best = None
-        for y in by_chord.get((root_y, x["qi"]), ()):
-            if y["bass_pc"] != (x["bass_pc"] + step) % 12:
-                continue
-            if not in_register(x["notes"], y["notes"]):
-                continue
-            d = voice_leading(moved, y["notes"])
-            if best is None or (d, y["id"]) < best:
-                best = (d, y["id"])
+        for reach in (1, 2):   # a register without the chord looks one register further
+            if best is not None:
+                break
+            for y in by_chord.get((root_y, x["qi"]), ()):
+                if y["bass_pc"] != (x["bass_pc"] + step) % 12:
+                    continue
+                if not in_register(x["notes"], y["notes"], reach):
+                    continue
+                d = voice_leading(moved, y["notes"])
+                if best is None or (d, y["id"]) < best:
+                    best = (d, y["id"])
         if best is not None:
             moves.append((PLANING_SCORE - 0.01 * rank - VOICE_LEADING_COST * best[0], best[1]))
     return moves
