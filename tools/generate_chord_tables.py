@@ -53,29 +53,35 @@ The table is built in five steps.
       each step of colour level (triad / seventh or added tone / ninth or eleventh) changed costs
       a factor COLOUR_KEEP, and a major or minor seventh chord keeps its seventh (SEVENTH_KEEP);
       a dominant's seventh resolves instead, so V7 -> i stays a plain minor chord. After a colour
-      seventh chord the next function comes as its diatonic seventh (DIATONIC_SEVENTH: IM7,
+      seventh chord, and after a dominant seventh except on its resolution to a minor tonic (V7 ->
+      i stays plain), the next function comes as its diatonic seventh (DIATONIC_SEVENTH: IM7,
       IVM7, V7, iim7, iiim7, vim7, secondary dominants as 7). This is what makes Dm7 -> G7 ->
-      CM7, Dm9 -> G9 -> CM9 and Am7 -> FM7 come out. The minor key's half cadence bVI -> V (the
-      last step of the Andalusian i-bVII-bVI-V, IV -> III in the model) carries the weight of the
-      minor-key songs, so F -> E follows in A minor as G -> F and Am -> G do.
+      CM7, Dm9 -> G9 -> CM9, Am7 -> FM7 and the seventh-chord IVM7 -> V7 -> iiim7 -> vim7 come out
+      (V -> iii, the dominant moving to a tonic substitute as to vi, has its own weight). The
+      minor key's half cadence bVI -> V (the last step of the Andalusian i-bVII-bVI-V, IV -> III
+      in the model) carries the weight of the minor-key songs, so F -> E follows in A minor as
+      G -> F and Am -> G do.
    b. Destinations (destination_table). The probabilities are summed per destination (root
       interval, kind: maj, min, dom7, min7, maj7, sus, dim, aug); each destination offers its
       likeliest quality, keeping the current quality (the hand's shape) gladly
       (SAME_QUALITY_BONUS). Variety: each further destination of a kind already offered counts
       DESTINATION_VARIETY times less, so a list offers different moves rather than one colour on
-      many roots.
-   c. Voicing (harmonic_moves). The DESTINATIONS_KEPT best destinations (more for plain triads,
-      which do not plane) get their nearest voicing in root position or an inversion: best
-      log(bass weight) - VOICE_LEADING_COST * distance, the distance being the voice-leading
-      distance (bass moved separately, upper voices under the cheapest monotone assignment),
-      among the voicings in the same register (bass within a fifth, upper structures overlapping;
-      twice that when nothing is nearer). One slash chord whose bass walks by step is added.
-   d. Planing (planing_moves). A coloured chord (seventh, added tone, ninth, sus) also glides in
-      parallel, house style: the same chord a tone down or up, a minor third up or down, a fourth
-      up or down, by preference, PLANING_KEEP of them, skipping roots the harmony already
-      offers, each in the voicing nearest to the exact parallel shift; where the table has no
-      such voicing in the chord's register (a maj7 a tone down over a low E), the next register
-      out is searched, as for the harmony.
+      many roots; likewise each further colour of one next triad (C, C7, CM7 after a G7) counts
+      ROOT_VARIETY times less, so a dominant's list holds its deceptive and mediant moves
+      besides the colours of its resolution.
+   c. Voicing (harmonic_moves). The DESTINATIONS_KEPT best destinations (more for plain triads
+      and dominant sevenths, which do not plane) get their nearest voicing in root position or
+      an inversion: best log(bass weight) - VOICE_LEADING_COST * distance, the distance being
+      the voice-leading distance (bass moved separately, upper voices under the cheapest
+      monotone assignment), among the voicings in the same register (bass within a fifth, upper
+      structures overlapping; twice that when nothing is nearer). One slash chord whose bass walks by step is added.
+   d. Planing (planing_moves). A coloured chord (seventh, added tone, ninth, sus; not a dominant
+      seventh, whose places go to its resolutions) also glides in parallel, house style: the
+      same chord a tone down or up, a minor third up or down, a fourth up or down, by
+      preference, PLANING_KEEP of them, skipping roots the harmony already offers, each in the
+      voicing nearest to the exact parallel shift; where the table has no such voicing in the
+      chord's register (a maj7 a tone down over a low E), the next register out is searched, as
+      for the harmony.
    e. The same chord over another bass (a walking bass under a held chord), the nearest one.
    A list holds at most 45 chords (about 13 on average); "ranked" keeps the order of preference.
 
@@ -483,13 +489,14 @@ FUNCTION_PRIOR = {
 # figures (I: IV 34%, V 18%, bVII 10%; IV: I 50%, V 27%; V: I 54%, IV 21%; vi: IV 28%, ii 26%,
 # V 15%; ii: V 39%, I 20%; bVII: I 43%, IV 28%); the remainder of each row and the other rows
 # follow common practice in pop harmony. IV -> III is the relative minor's bVI -> V, the half
-# cadence of the minor-key songs (a good share of the corpus), hence its weight.
+# cadence of the minor-key songs (a good share of the corpus), hence its weight; V -> iii is the
+# dominant moving to the mediant, a tonic substitute (IV-V-iii-vi), as it does to vi.
 TRANSITIONS = {
     "I": {"IV": .34, "V": .18, "bVII": .10, "vi": .12, "ii": .07, "iii": .06, "bVI": .02,
           "bIII": .01, "iv": .02, "II": .02, "III": .01, "VI": .01, "I": .02},
     "IV": {"I": .50, "V": .27, "vi": .08, "ii": .03, "bVII": .04, "iv": .04, "iii": .03,
            "II": .02, "#iv": .01, "IV": .01, "III": .12},
-    "V": {"I": .54, "IV": .21, "vi": .12, "ii": .03, "iii": .02, "bVII": .03, "bVI": .03,
+    "V": {"I": .54, "IV": .21, "vi": .12, "ii": .03, "iii": .08, "bVII": .03, "bVI": .03,
           "V": .02},
     "vi": {"IV": .28, "ii": .26, "V": .15, "I": .12, "iii": .08, "III": .04, "bVII": .03,
            "II": .02, "vi": .02},
@@ -555,11 +562,15 @@ SEVENTH_KEEP = 2.0
 COLOUR_KEEP = 4.0              # a colour level kept is this much likelier than one changed
 DESTINATIONS_KEPT = 9 
 DESTINATION_VARIETY = 0.85         # next chords (root, kind) per list
+ROOT_VARIETY = 0.85                # the same for further colours of one next triad (C, C7, CM7)
+TRIAD_OF_KIND = {"maj": "maj", "dom7": "maj", "maj7": "maj", "min": "min", "min7": "min",
+                 "sus": "sus", "dim": "dim", "aug": "aug"}
 QUALITIES_PER_DESTINATION = 1
 SECOND_QUALITY_RATIO = 0.8     # a second quality for a destination when at least this likely
 SAME_QUALITY_BONUS = 3.0       # a destination keeps the current quality (the hand's shape) gladly
 PLANING_STEPS = (-2, 2, 3, -3, 5, -5)  # parallel planing, by preference
 PLANING_KEEP = 3
+DOMINANT_EXTRA_DESTINATIONS = 2   # a dominant, which does not plane, looks at more destinations
 PLAIN_EXTRA_DESTINATIONS = 2  # a plain triad, which does not plane, looks at more destinations
 PLANING_SCORE = -4.0
 
@@ -644,8 +655,11 @@ def harmonic_table():
                 interval = (FUNCTIONS[g][0] - FUNCTIONS[f][0]) % 12
                 fitting = [(qy, shares[qy] * function_fit(qy, g)) for qy in range(len(QUALITIES))
                            if function_fit(qy, g) > 0 and not (qy == qx and g == f)]
-                # a dominant resolves to a plain chord as readily as to its seventh
-                favoured = DIATONIC_SEVENTH.get(g) if has_seventh(qx) and cls_x != "dom7" else None
+                # after a colour seventh the next function comes as its diatonic seventh; a
+                # dominant too (V7 -> IM7, V7 -> iiim7, V7 -> vim7), except on its resolution to a
+                # minor tonic, which stays a plain minor chord as readily as a seventh
+                favoured = DIATONIC_SEVENTH.get(g) if has_seventh(qx) and not (
+                    cls_x == "dom7" and interval == 5 and FUNCTIONS[g][1] == "min") else None
                 for qy, p in next_qualities(qx, q_row, fitting, favoured):
                     weights[(interval, qy)] += HARMONY_BLEND * p_f * t * p
         # corpus root motion, quality by the class matrix
@@ -731,13 +745,16 @@ def destination_table():
         # times less, so a list offers different moves rather than one colour on many roots
         ranked = []
         per_kind = defaultdict(int)
+        per_root = defaultdict(int)
         for key, w in sorted(dest.items(), key=lambda kv: (-kv[1], kv[0])):
             options = sorted(qualities[key], key=lambda t: (-t[0], t[1]))
             top = options[0][0]
             chosen = [(qy, math.log(qw / top)) for qw, qy in options[:QUALITIES_PER_DESTINATION]
                       if qw >= top * SECOND_QUALITY_RATIO]
-            ranked.append((key[0], w * DESTINATION_VARIETY ** per_kind[key[1]], chosen))
+            ranked.append((key[0], w * DESTINATION_VARIETY ** per_kind[key[1]]
+                           * ROOT_VARIETY ** per_root[(key[0], TRIAD_OF_KIND[key[1]])], chosen))
             per_kind[key[1]] += 1
+            per_root[(key[0], TRIAD_OF_KIND[key[1]])] += 1
         ranked.sort(key=lambda d: -d[1])
         result.append(ranked)
     return result
@@ -798,14 +815,14 @@ def harmonic_moves(x, destinations, voicings_of, reach, kept_max):
     return moves + ([slash] if slash else [])
 
 
-def planing_moves(x, by_chord, taken):
+def planing_moves(x, by_chord, taken, keep):
     """Parallel planing (house, future bass): the same chord moved by PLANING_STEPS, by
     preference, in the voicing nearest to the exact parallel shift (the shift itself when the
     table has it, a re-voiced hand at the edges of the range); roots and qualities already among
     the harmonic moves are skipped."""
     moves = []
     for rank, step in enumerate(PLANING_STEPS):
-        if len(moves) >= PLANING_KEEP:
+        if len(moves) >= keep:
             break
         root_y = (x["root"] + step) % 12
         if (root_y, x["qi"]) in taken:
@@ -844,13 +861,17 @@ def build_next_lists(table):
         # a coloured chord spends part of its list on planing; a plain triad moves by function
         gliding = colour_level(x["qi"]) > 0 or x["cat"] == E_SUS
         kept_max = DESTINATIONS_KEPT if gliding else DESTINATIONS_KEPT + PLAIN_EXTRA_DESTINATIONS
+        planing_keep = PLANING_KEEP
+        if quality_class(x["qi"]) == "dom7":   # a dominant resolves rather than glides
+            kept_max += DOMINANT_EXTRA_DESTINATIONS
+            planing_keep = 0
         moves = []
         for reach in (1, 2):   # a voicing alone in its register looks further afield
             if not moves:
                 moves = harmonic_moves(x, destinations, voicings_of, reach, kept_max)
         if gliding:
             taken = {(by_id[cid]["root"], by_id[cid]["qi"]) for _s, cid in moves}
-            moves += planing_moves(x, by_chord, taken)
+            moves += planing_moves(x, by_chord, taken, planing_keep)
         # the same chord over another bass (a walking bass under a held chord): the best one
         others = [y for y in by_chord[(x["root"], x["qi"])] if y["bass_pc"] != x["bass_pc"]]
         inversion = nearest_voicing(x, others, 1)

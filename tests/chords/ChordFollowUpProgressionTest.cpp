@@ -128,6 +128,7 @@ const std::vector<Family>& families()
         { "ii-V-I sevenths", { { 2, { "m7" } }, { 7, { "7" } }, { 0, { "M7" } } }, false },
         { "ii-V-I ninths", { { 2, { "m9" } }, { 7, { "9" } }, { 0, { "M9" } } }, false },
         { "I-vi-ii-V sevenths", { { 0, { "M7" } }, { 9, { "m7" } }, { 2, { "m7" } }, { 7, { "7" } } }, true },
+        { "IVM7-V7-iiim7-vim7", { { 5, { "M7" } }, { 7, { "7" } }, { 4, { "m7" } }, { 9, { "m7" } } }, true },
         { "minor ii-V-i", { { 2, { "m-5" } }, { 7, { "7" } }, { 0, { "m", "m7", "m9" } } }, false },
         { "house m7 up a fourth", { { 0, { "m7" } }, { 5, { "m7" } } }, false },
         { "house m7 up a minor third", { { 0, { "m7" } }, { 3, { "m7" } } }, false },
