@@ -1,8 +1,5 @@
 #include "chords/ChordTable.h"
-#include "model/focus/StepDataFocusManager.h"
-#include "model/focus/UndoConvention.h"
-#include "recommend/ChordRecommendFilterManager.h"
-#include "recommend/PerformanceModeRecommendManager.h"
+#include "recommend/RecommendFixture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,16 +30,8 @@ juce::Array<int> chordWithMostVoicings()
     return {};
 }
 
-struct Wiring
+struct Wiring : test::RecommendFixture
 {
-    std::shared_ptr<juce::UndoManager> undoManager = createInstanceUndoManager();
-    SequenceDataFocusManager sequenceFocus { undoManager };
-    ChordsetDataFocusManager chordsetFocus { undoManager };
-    StepDataFocusManager stepFocus { sequenceFocus, chordsetFocus };
-    ChordRecommendModeManager modeManager;
-    ChordRecommendFilterManager standard { modeManager, sequenceFocus, chordsetFocus };
-    PerformanceModeRecommendManager performance { modeManager, chordsetFocus, stepFocus };
-
     Wiring (const juce::Array<int>& selectedChord, int mode, int filterMode)
     {
         chordsetFocus.getWorkingChordset()->getChord (0)->setNotes (selectedChord);
