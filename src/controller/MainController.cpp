@@ -23,7 +23,6 @@ namespace
     constexpr int standardItemsPerPage = 32, performanceItemsPerPage = 16;
 
     constexpr int standardMode = 1;
-    constexpr int noPane = 2;
 
     constexpr int chordTriggerVelocity = 100;
 
@@ -117,18 +116,10 @@ void MainController::handleNoteOn (int key)
         triggerRecommendation (key, std::move (chord));
 }
 
-bool MainController::isRecommendationKey (int key) const
-{
-    if (chordRecommendModeManager.getMode() == standardMode)
-        return isIn (key, firstStandardKey, lastStandardKey);
-
-    return isIn (key, firstLeftPaneKey, lastLeftPaneKey) || isIn (key, firstRightPaneKey, lastRightPaneKey);
-}
-
 void MainController::handleNoteOff (int key)
 {
     const bool isStockKey = isIn (key, firstStockKey, lastStockKey);
-    if (! isStockKey && ! isRecommendationKey (key) && heldRecommendations[(size_t) key] == nullptr)
+    if (! isStockKey && ! listPositionForKey (key).has_value() && heldRecommendations[(size_t) key] == nullptr)
         return;
 
     releaseSource (getKeySource (key));
@@ -160,68 +151,70 @@ void MainController::triggerRecommendation (int key, std::shared_ptr<BaseStepDat
     stepDataFocusManager.setOverride (chord);
 }
 
+std::optional<MainController::ListPosition> MainController::listPositionForKey (int key) const
+{
+    if (chordRecommendModeManager.getMode() == standardMode)
+    {
+        if (isIn (key, firstStandardKey, lastStandardKey))
+            return ListPosition { standardList, key - firstStandardKey };
+
+        return std::nullopt;
+    }
+
+    if (isIn (key, firstLeftPaneKey, lastLeftPaneKey))
+        return ListPosition { 0, key - firstLeftPaneKey };
+
+    if (isIn (key, firstRightPaneKey, lastRightPaneKey))
+        return ListPosition { 1, key - firstRightPaneKey };
+
+    return std::nullopt;
+}
+
 std::shared_ptr<BaseStepData> MainController::recommendationForKey (int key) const
 {
-    if (chordRecommendModeManager.getMode() == standardMode)
-    {
-        if (! isIn (key, firstStandardKey, lastStandardKey))
-            return nullptr;
-
-        const auto index = pageStateManager.getCurrentPage() * standardItemsPerPage + key - firstStandardKey;
-        return chordRecommendFilterManager.getRecommendedChord (index);
-    }
-
-    for (int pane = 0; pane < 2; ++pane)
-    {
-        const auto firstKey = pane == 0 ? firstLeftPaneKey : firstRightPaneKey;
-        const auto lastKey = pane == 0 ? lastLeftPaneKey : lastRightPaneKey;
-        if (isIn (key, firstKey, lastKey))
-        {
-            const auto index = pmPageStateManagers[(size_t) pane]->getCurrentPage() * performanceItemsPerPage + key - firstKey;
-            return performanceModeRecommendManager.getPerformanceChord (pane, index);
-        }
-    }
-
-    return nullptr;
+    const auto position = listPositionForKey (key);
+    return position.has_value() ? itemOnCurrentPage (position->list, position->indexOnPage) : nullptr;
 }
 
-PageStateManager& MainController::pageKeysTarget() const
+PageStateManager& MainController::pagesOf (int list) const
+{
+    return list == standardList ? pageStateManager : *pmPageStateManagers[(size_t) list];
+}
+
+int MainController::itemsPerPageOf (int list) noexcept
+{
+    return list == standardList ? standardItemsPerPage : performanceItemsPerPage;
+}
+
+std::shared_ptr<BaseStepData> MainController::itemOnCurrentPage (int list, int indexOnPage) const
+{
+    const auto index = pagesOf (list).getCurrentPage() * itemsPerPageOf (list) + indexOnPage;
+    return list == standardList ? chordRecommendFilterManager.getRecommendedChord (index)
+                                : performanceModeRecommendManager.getPerformanceChord (list, index);
+}
+
+int MainController::pageKeysList() const
 {
     if (chordRecommendModeManager.getMode() == standardMode)
-        return pageStateManager;
+        return standardList;
 
     // The page keys turn the pane that is not the active one.
-    const auto activePane = performanceModeRecommendManager.getActivePane();
-    return *pmPageStateManagers[activePane == 0 ? 1u : 0u];
-}
-
-bool MainController::overrideIsOnCurrentPage (PageStateManager& pages, int itemsPerPage) const
-{
-    const auto overrideItem = stepDataFocusManager.getOverride();
-    if (overrideItem == nullptr)
-        return false;
-
-    const auto firstIndex = pages.getCurrentPage() * itemsPerPage;
-    for (int i = 0; i < itemsPerPage; ++i)
-    {
-        const auto item = &pages == &pageStateManager
-                              ? chordRecommendFilterManager.getRecommendedChord (firstIndex + i)
-                              : performanceModeRecommendManager.getPerformanceChord (&pages == pmPageStateManagers[0] ? 0 : 1, firstIndex + i);
-        if (item == overrideItem)
-            return true;
-    }
-    return false;
+    return performanceModeRecommendManager.getActivePane() == 0 ? 1 : 0;
 }
 
 void MainController::turnPage (int delta)
 {
-    auto& pages = pageKeysTarget();
-    const auto itemsPerPage = &pages == &pageStateManager ? standardItemsPerPage : performanceItemsPerPage;
+    const auto list = pageKeysList();
 
-    if (overrideIsOnCurrentPage (pages, itemsPerPage))
-        stepDataFocusManager.clearOverride();
+    if (const auto overrideItem = stepDataFocusManager.getOverride())
+        for (int i = 0; i < itemsPerPageOf (list); ++i)
+            if (itemOnCurrentPage (list, i) == overrideItem)
+            {
+                stepDataFocusManager.clearOverride();
+                break;
+            }
 
-    pages.stepPage (delta);
+    pagesOf (list).stepPage (delta);
 }
 
 //==============================================================================

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace chord_velvane
 {
@@ -60,6 +61,9 @@ public:
     /** Called by the shared controller once the library has been loaded. */
     void startupCompleted();
 
+    /** Makes chord-stock slot 0 the edit focus, as at the end of start-up. */
+    void focusFirstStockSlot();
+
     //==============================================================================
     /** Schedules the chord's notes as held chord triggers from the source, each note after
         beginning the named transaction. */
@@ -85,14 +89,25 @@ private:
     void triggerStockSlot (int key);
     void turnPage (int delta);
     void triggerRecommendation (int key, std::shared_ptr<BaseStepData> chord);
+
+    /** A recommendation list (the Standard list, or Performance pane 0 or 1) and a position on
+        its current page. */
+    static constexpr int standardList = -1;
+    struct ListPosition
+    {
+        int list;
+        int indexOnPage;
+    };
+
+    std::optional<ListPosition> listPositionForKey (int key) const;
     std::shared_ptr<BaseStepData> recommendationForKey (int key) const;
-    bool isRecommendationKey (int key) const;
-    PageStateManager& pageKeysTarget() const;
-    bool overrideIsOnCurrentPage (PageStateManager& pages, int itemsPerPage) const;
+    std::shared_ptr<BaseStepData> itemOnCurrentPage (int list, int indexOnPage) const;
+    PageStateManager& pagesOf (int list) const;
+    static int itemsPerPageOf (int list) noexcept;
+    int pageKeysList() const;
 
     void reloadWorkingSequence();
     void reloadWorkingChordset();
-    void focusFirstStockSlot();
 
     std::shared_ptr<juce::UndoManager> undoManager;
     SequenceDataList& sequenceDataList;

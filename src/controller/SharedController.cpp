@@ -6,22 +6,8 @@
 namespace chord_velvane
 {
 
-namespace
-{
-    juce::File& libraryFolderOverride()
-    {
-        static juce::File folder;
-        return folder;
-    }
-}
-
 SharedController::SharedController() = default;
 SharedController::~SharedController() = default;
-
-void SharedController::setLibraryFolderOverride (const juce::File& folder)
-{
-    libraryFolderOverride() = folder;
-}
 
 void SharedController::addMainController (MainController* controller)
 {
@@ -40,9 +26,7 @@ void SharedController::completeStartupOnce()
 
     startupDone = true;
 
-    const auto files = libraryFolderOverride() == juce::File() ? LibraryFiles()
-                                                                : LibraryFiles (libraryFolderOverride());
-    files.setUpLibrary (*sequenceDataList, *chordsetArrayData);
+    LibraryFiles().setUpLibrary (*sequenceDataList, *chordsetArrayData);
 
     for (auto* controller : juce::Array<MainController*> (mainControllers))
         controller->startupCompleted();

@@ -28,11 +28,6 @@ public:
     /** Factory chordsets, then the library files, then startupCompleted on every controller.
         Runs once; later calls do nothing. */
     void completeStartupOnce();
-    bool hasCompletedStartup() const noexcept { return startupDone; }
-
-    /** Where the library files are read from; tests point this at a scratch folder before the
-        first plug-in instance is created. Empty means the user's documents folder. */
-    static void setLibraryFolderOverride (const juce::File& folder);
 
 private:
     SharedSequenceDataList sequenceDataList;

@@ -127,11 +127,8 @@ void MidiMessageBridge::startDueNotes (juce::MidiBuffer& midi, double blockSteps
         if (entry.delay > 0.0)
             continue;
 
-        midi.addEvent (makeNoteOn (entry.noteNumber, entry.velocity), noteOnSamplePosition);
-
-        for (auto& note : sounding)
-            if (note.noteNumber == entry.noteNumber)
-                note.remaining = 0.0;
+        startNote (notes, midi, { entry.source, entry.kind, entry.noteNumber, entry.length }, entry.velocity,
+                   newSoundingNotes);
 
         if (entry.kind == chordTriggerKind)
         {
@@ -143,9 +140,20 @@ void MidiMessageBridge::startDueNotes (juce::MidiBuffer& midi, double blockSteps
                 hooks->chordTriggerStarted (entry);
         }
 
-        newSoundingNotes.add ({ entry.source, entry.kind, entry.noteNumber, entry.length });
         scheduled.remove (i);
     }
+}
+
+void MidiMessageBridge::startNote (NoteArrays& noteArrays, juce::MidiBuffer& midi, const SoundingNote& note, int velocity,
+                                   juce::Array<SoundingNote>& newSoundingNotes)
+{
+    midi.addEvent (makeNoteOn (note.noteNumber, velocity), noteOnSamplePosition);
+
+    for (auto& sounding : noteArrays.sounding)
+        if (sounding.noteNumber == note.noteNumber)
+            sounding.remaining = 0.0;
+
+    newSoundingNotes.add (note);
 }
 
 bool MidiMessageBridge::stopFinishedNotes (juce::MidiBuffer& midi, double blockSteps, RecordingHooks* hooks)

@@ -73,6 +73,12 @@ public:
     /** Phase 10: the new notes join the sounding notes, to be counted down from the next block. */
     void appendNewSoundingNotes (juce::Array<SoundingNote>& newSoundingNotes);
 
+    /** Audio thread, note lock held: a note-on at sample 1 for the note, which first cuts any
+        sounding note of the same number; the note is put on newSoundingNotes. Shared by the
+        scheduled notes and the sequencer's step notes. */
+    static void startNote (NoteArrays& noteArrays, juce::MidiBuffer& midi, const SoundingNote& note, int velocity,
+                           juce::Array<SoundingNote>& newSoundingNotes);
+
     /** Audio thread, without the lock: asks the message thread for a finished-sources check. */
     void postFinishedSourcesCheck();
 

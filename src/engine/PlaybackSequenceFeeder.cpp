@@ -1,6 +1,7 @@
 #include "engine/PlaybackSequenceFeeder.h"
 
 #include "model/ModelIdentifiers.h"
+#include "model/NoteData.h"
 
 namespace chord_velvane
 {
@@ -40,15 +41,8 @@ PlaybackSequenceSnapshot PlaybackSequenceFeeder::makeSnapshot (const juce::Value
         {
             for (const auto& note : pageTree.getChild (step))
             {
-                if (! note.hasType (ids::noteData))
-                    continue;
-
-                const auto number = (int) note.getProperty (ids::noteNumber, -1);
-                const auto velocity = (int) note.getProperty (ids::velocity, -1);
-                const auto gate = (int) note.getProperty (ids::gateLength, -1);
-                if (juce::isPositiveAndBelow (number, 128) && juce::isPositiveAndBelow (velocity, 128)
-                    && juce::isPositiveAndBelow (gate, 64))
-                    result.addNote (page, step, number, velocity, gate);
+                if (NoteData::isValidNoteTree (note))
+                    result.addNote (page, step, (int) note[ids::noteNumber], (int) note[ids::velocity], (int) note[ids::gateLength]);
             }
         }
     }

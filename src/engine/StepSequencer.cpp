@@ -162,14 +162,9 @@ void StepSequencer::startStepNotes (const PlaybackSequenceSnapshot::Step& step, 
     for (int i = 0; i < noteCount; ++i)
     {
         const auto& note = step.notes[(std::size_t) i];
-        midi.addEvent (MidiMessageBridge::makeNoteOn (note.noteNumber, note.velocity),
-                       MidiMessageBridge::noteOnSamplePosition);
-
-        for (auto& sounding : parts.notes.sounding)
-            if (sounding.noteNumber == note.noteNumber)
-                sounding.remaining = 0.0;
-
-        newSoundingNotes.add ({ parts.sequenceSource, plainNoteKind, note.noteNumber, (double) note.gateLength });
+        MidiMessageBridge::startNote (parts.notes, midi,
+                                      { parts.sequenceSource, plainNoteKind, note.noteNumber, (double) note.gateLength },
+                                      note.velocity, newSoundingNotes);
     }
 }
 

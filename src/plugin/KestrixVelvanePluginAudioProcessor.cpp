@@ -57,8 +57,7 @@ void KestrixVelvanePluginAudioProcessor::completeStartUp()
 
     // Later instances get the same focus as the first one did.
     if (stepDataFocusManager.getFocusList().empty())
-        if (auto firstSlot = chordsetDataFocusManager.getWorkingChordset()->getChord (0))
-            stepDataFocusManager.setFocusList ({ firstSlot });
+        mainController.focusFirstStockSlot();
 
     undoManager->clearUndoHistory();
     playbackSequenceFeeder.publishNow();

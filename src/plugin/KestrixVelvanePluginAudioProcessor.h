@@ -89,7 +89,6 @@ public:
 
     MidiMessageBroadcaster& getMidiMessageBroadcaster() noexcept { return midiMessageBroadcaster; }
     MidiMessageBridge& getMidiMessageBridge() noexcept { return midiMessageBridge; }
-    double getSampleRateForSequencer() const noexcept { return timing.sampleRate; }
     double getTempoBpm() const noexcept { return timing.tempoBpm; }
 
     // Sequencer playback and preview sound
