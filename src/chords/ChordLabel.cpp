@@ -9,9 +9,9 @@ namespace
 
     // Suspended flat-fifth slash chords are too wide for one line, whatever their length.
     const char* const wideSlashChordNames[] = { "F#sus4-5/G#", "G#sus4-5/A#", "C#sus4-5/D#",
-                                                "A#sus4-5/C",  "Bsus4-5/C#",  "D#sus4-5/F",
-                                                "Esus4-5/F#",  "Gsus4-5/A",   "Asus4-5/B",
-                                                "Csus4-5/D",   "Dsus4-5/E",   "Fsus4-5/G" };
+                                                "A#sus4-5/C", "Bsus4-5/C#", "D#sus4-5/F",
+                                                "Esus4-5/F#", "Gsus4-5/A", "Asus4-5/B",
+                                                "Csus4-5/D", "Dsus4-5/E", "Fsus4-5/G" };
 
     // Names of chords outside the table; the stock shows them over two lines.
     const char* const placeholderNames[] = { "Single Note", "Original Chord", "Original Chord " };

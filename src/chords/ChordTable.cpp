@@ -11,100 +11,101 @@ namespace chord_velvane
 namespace
 {
 
-/** Marks the identifier of a chord of more than six notes. Table identifiers keep their low byte
+    /** Marks the identifier of a chord of more than six notes. Table identifiers keep their low byte
     zero, so a marked identifier never equals one of them. */
-constexpr ChordIdType overlongChordMarker = 0x01;
+    constexpr ChordIdType overlongChordMarker = 0x01;
 
-constexpr int maxNotesPerId = 6;
-constexpr int maxScannedRecords = 84;
-constexpr ChordIndexType noGroup = 0xFFFF;
+    constexpr int maxNotesPerId = 6;
+    constexpr int maxScannedRecords = 84;
+    constexpr ChordIndexType noGroup = 0xFFFF;
 
-constexpr ChordProgressionV4 emptyRecord { 0, 0, { 0, 0, 0, 0, 0, 0 }, "No Chord Name ", eNotTableChord, 0, nullptr };
+    constexpr ChordProgressionV4 emptyRecord { 0, 0, { 0, 0, 0, 0, 0, 0 }, "No Chord Name ", eNotTableChord, 0, nullptr };
 
-int noteAt (ChordIdType id, int i) noexcept
-{
-    return (int) ((id >> (48 - 8 * i)) & 0xFF);
-}
+    int noteAt (ChordIdType id, int i) noexcept
+    {
+        return (int) ((id >> (48 - 8 * i)) & 0xFF);
+    }
 
-int lowestNote (ChordIdType id) noexcept { return noteAt (id, 0); }
-int secondNote (ChordIdType id) noexcept { return noteAt (id, 1); }
+    int lowestNote (ChordIdType id) noexcept { return noteAt (id, 0); }
+    int secondNote (ChordIdType id) noexcept { return noteAt (id, 1); }
 
-bool isIndexable (int lowest, int second) noexcept
-{
-    return lowest < 128 && second < 128;
-}
+    bool isIndexable (int lowest, int second) noexcept
+    {
+        return lowest < 128 && second < 128;
+    }
 
-ChordIndexType groupStart (int lowest, int second) noexcept
-{
-    return isIndexable (lowest, second) ? gIndexOfChordId[lowest][second] : noGroup;
-}
+    ChordIndexType groupStart (int lowest, int second) noexcept
+    {
+        return isIndexable (lowest, second) ? gIndexOfChordId[lowest][second] : noGroup;
+    }
 
-bool isMadeUpChordOfThreeOrMore (const ChordProgressionV4& record) noexcept
-{
-    return record.category == eNotTableChord && record.noteCount >= 3;
-}
+    bool isMadeUpChordOfThreeOrMore (const ChordProgressionV4& record) noexcept
+    {
+        return record.category == eNotTableChord && record.noteCount >= 3;
+    }
 
-/** Builds the stand-in record for an identifier that no table record has, in a per-thread ring
+    /** Builds the stand-in record for an identifier that no table record has, in a per-thread ring
     so that no call overwrites a record another caller still holds. */
-const ChordProgressionV4& makeUpRecord (ChordIdType id) noexcept
-{
-    thread_local ChordProgressionV4 ring[madeUpRecordsKept];
-    thread_local int next = 0;
-
-    auto& record = ring[next];
-    next = (next + 1) % madeUpRecordsKept;
-
-    record = emptyRecord;
-    record.id = id;
-
-    int count = 0;
-    while (count < maxNotesPerId && noteAt (id, count) != 0)
+    const ChordProgressionV4& makeUpRecord (ChordIdType id) noexcept
     {
-        record.notes[count] = (std::uint8_t) noteAt (id, count);
-        ++count;
+        thread_local ChordProgressionV4 ring[madeUpRecordsKept];
+        thread_local int next = 0;
+
+        auto& record = ring[next];
+        next = (next + 1) % madeUpRecordsKept;
+
+        record = emptyRecord;
+        record.id = id;
+
+        int count = 0;
+        while (count < maxNotesPerId && noteAt (id, count) != 0)
+        {
+            record.notes[count] = (std::uint8_t) noteAt (id, count);
+            ++count;
+        }
+        record.noteCount = (std::uint8_t) count;
+
+        const char* name = count == 1 ? "Single Note    " : count == 2 ? "Interval       "
+                                                                       : "Original Chord ";
+        std::strncpy (record.name, name, sizeof (record.name) - 1);
+        record.name[sizeof (record.name) - 1] = 0;
+        return record;
     }
-    record.noteCount = (std::uint8_t) count;
 
-    const char* name = count == 1 ? "Single Note    " : count == 2 ? "Interval       " : "Original Chord ";
-    std::strncpy (record.name, name, sizeof (record.name) - 1);
-    record.name[sizeof (record.name) - 1] = 0;
-    return record;
-}
-
-/** Position in row `lowest` of the group that stands in for `second`: the first group at or
+    /** Position in row `lowest` of the group that stands in for `second`: the first group at or
     above it, else the highest one below it; noGroup when the row is empty. */
-ChordIndexType nearestGroupInRow (int lowest, int second) noexcept
-{
-    for (int column = std::max (0, second); column < 128; ++column)
-        if (gIndexOfChordId[lowest][column] != noGroup)
-            return gIndexOfChordId[lowest][column];
-
-    for (int column = std::min (127, second - 1); column >= 0; --column)
-        if (gIndexOfChordId[lowest][column] != noGroup)
-            return gIndexOfChordId[lowest][column];
-
-    return noGroup;
-}
-
-/** The first record from `start` on with `noteCount` notes, looking no further than the end of
-    the group of (lowest, second); nullptr when there is none. */
-const ChordProgressionV4* findInGroupByNoteCount (int start, int lowest, int second, int noteCount) noexcept
-{
-    for (int position = start; position < NUM_OF_ELEM_CHORD_PROGRESSION_MAP; ++position)
+    ChordIndexType nearestGroupInRow (int lowest, int second) noexcept
     {
-        const auto& record = gChordProgression[position];
-        if (record.noteCount == noteCount)
-            return &record;
-        if (record.notes[0] != lowest || record.notes[1] != second)
-            return nullptr;
-    }
-    return nullptr;
-}
+        for (int column = std::max (0, second); column < 128; ++column)
+            if (gIndexOfChordId[lowest][column] != noGroup)
+                return gIndexOfChordId[lowest][column];
 
-void appendNotesOf (juce::Array<juce::Array<int>>& lists, ChordIdType id)
-{
-    lists.add (chordNotesOf (findChord (id)));
-}
+        for (int column = std::min (127, second - 1); column >= 0; --column)
+            if (gIndexOfChordId[lowest][column] != noGroup)
+                return gIndexOfChordId[lowest][column];
+
+        return noGroup;
+    }
+
+    /** The first record from `start` on with `noteCount` notes, looking no further than the end of
+    the group of (lowest, second); nullptr when there is none. */
+    const ChordProgressionV4* findInGroupByNoteCount (int start, int lowest, int second, int noteCount) noexcept
+    {
+        for (int position = start; position < NUM_OF_ELEM_CHORD_PROGRESSION_MAP; ++position)
+        {
+            const auto& record = gChordProgression[position];
+            if (record.noteCount == noteCount)
+                return &record;
+            if (record.notes[0] != lowest || record.notes[1] != second)
+                return nullptr;
+        }
+        return nullptr;
+    }
+
+    void appendNotesOf (juce::Array<juce::Array<int>>& lists, ChordIdType id)
+    {
+        lists.add (chordNotesOf (findChord (id)));
+    }
 
 } // namespace
 
@@ -156,7 +157,7 @@ const ChordProgressionV4& resolveChord (ChordIdType id)
         return emptyRecord;
 
     const ChordProgressionV4* resolved = &findChord (id);
-    if (! isMadeUpChordOfThreeOrMore (*resolved))
+    if (!isMadeUpChordOfThreeOrMore (*resolved))
         return *resolved;
 
     int lowest = lowestNote (id);

@@ -11,7 +11,7 @@ bool shiftChordset (ChordsetData& chordset, int semitones)
         return false;
 
     for (int slot = 0; slot < ChordsetData::numSlots; ++slot)
-        if (! chordset.getChord (slot)->canTranspose (semitones))
+        if (!chordset.getChord (slot)->canTranspose (semitones))
             return false;
 
     bool changed = false;
@@ -19,7 +19,7 @@ bool shiftChordset (ChordsetData& chordset, int semitones)
     // Empty slots are left alone: they have nothing to move and need not announce anything.
     for (int slot = 0; slot < ChordsetData::numSlots; ++slot)
     {
-        if (auto chord = chordset.getChord (slot); ! chord->getNoteNumbers().isEmpty())
+        if (auto chord = chordset.getChord (slot); !chord->getNoteNumbers().isEmpty())
         {
             chord->transpose (semitones);
             changed = true;

@@ -24,7 +24,7 @@ bool KeyScaleStateManager::isPitchInKeyScale (int noteNumber) const
 bool KeyScaleStateManager::areAllNotesInKeyScale (const juce::Array<int>& noteNumbers) const
 {
     for (auto noteNumber : noteNumbers)
-        if (! isPitchInKeyScale (noteNumber))
+        if (!isPitchInKeyScale (noteNumber))
             return false;
 
     return true;
@@ -42,12 +42,14 @@ void KeyScaleStateManager::removeListener (Listener* listener)
 
 void KeyScaleStateManager::keyChanged()
 {
-    listeners.call ([] (Listener& l) { l.keyChanged(); });
+    listeners.call ([] (Listener& l)
+                    { l.keyChanged(); });
 }
 
 void KeyScaleStateManager::scaleChanged()
 {
-    listeners.call ([] (Listener& l) { l.scaleChanged(); });
+    listeners.call ([] (Listener& l)
+                    { l.scaleChanged(); });
 }
 
 } // namespace chord_velvane

@@ -10,8 +10,8 @@ namespace chord_velvane
 /** The editor's key and scale selection. It decides which chords and keys are shown as fitting;
     it does not change which chords are recommended. Relays the changes of its key and scale
     managers to its own listeners, the most recently added first. */
-class KeyScaleStateManager : private KeyStateManager::Listener,
-                             private ScaleStateManager::Listener
+class KeyScaleStateManager : private KeyStateManager::Listener
+    , private ScaleStateManager::Listener
 {
 public:
     class Listener

@@ -11,7 +11,7 @@ namespace
 
 juce::String KeyStateManager::getKeyName (int index) const
 {
-    if (! juce::isPositiveAndBelow (index, numKeys))
+    if (!juce::isPositiveAndBelow (index, numKeys))
         return {};
 
     return keyNames[index];
@@ -19,11 +19,12 @@ juce::String KeyStateManager::getKeyName (int index) const
 
 void KeyStateManager::setKey (int index)
 {
-    if (index == selectedIndex || ! juce::isPositiveAndBelow (index, numKeys))
+    if (index == selectedIndex || !juce::isPositiveAndBelow (index, numKeys))
         return;
 
     selectedIndex = index;
-    listeners.call ([] (Listener& l) { l.keyChanged(); });
+    listeners.call ([] (Listener& l)
+                    { l.keyChanged(); });
 }
 
 void KeyStateManager::addListener (Listener* listener)

@@ -42,7 +42,7 @@ namespace
 
 juce::String ScaleStateManager::getScaleName (int index) const
 {
-    if (! juce::isPositiveAndBelow (index, numScales))
+    if (!juce::isPositiveAndBelow (index, numScales))
         return {};
 
     return scales[index].name;
@@ -61,11 +61,12 @@ juce::Array<int> ScaleStateManager::getScaleOffsets (int index) const
 
 void ScaleStateManager::setScale (int index)
 {
-    if (index == selectedIndex || ! juce::isPositiveAndBelow (index, numScales))
+    if (index == selectedIndex || !juce::isPositiveAndBelow (index, numScales))
         return;
 
     selectedIndex = index;
-    listeners.call ([] (Listener& l) { l.scaleChanged(); });
+    listeners.call ([] (Listener& l)
+                    { l.scaleChanged(); });
 }
 
 bool ScaleStateManager::isInScale (int offset) const

@@ -49,21 +49,21 @@ MainController::MainController (std::shared_ptr<juce::UndoManager> undo,
                                 PerformanceModeRecommendManager& performanceManager,
                                 PageStateManager& standardPages,
                                 std::array<PageStateManager*, 2> performancePages)
-    : undoManager (std::move (undo)),
-      sequenceDataList (sequences),
-      chordsetArrayData (chordsets),
-      midiMessageBroadcaster (broadcaster),
-      midiMessageBridge (bridge),
-      sequenceDataSelector (sequenceSelector),
-      sequenceDataFocusManager (sequenceFocus),
-      chordsetDataSelector (chordsetSelector),
-      chordsetDataFocusManager (chordsetFocus),
-      stepDataFocusManager (stepFocus),
-      chordRecommendModeManager (modeManager),
-      chordRecommendFilterManager (filterManager),
-      performanceModeRecommendManager (performanceManager),
-      pageStateManager (standardPages),
-      pmPageStateManagers (performancePages)
+    : undoManager (std::move (undo))
+    , sequenceDataList (sequences)
+    , chordsetArrayData (chordsets)
+    , midiMessageBroadcaster (broadcaster)
+    , midiMessageBridge (bridge)
+    , sequenceDataSelector (sequenceSelector)
+    , sequenceDataFocusManager (sequenceFocus)
+    , chordsetDataSelector (chordsetSelector)
+    , chordsetDataFocusManager (chordsetFocus)
+    , stepDataFocusManager (stepFocus)
+    , chordRecommendModeManager (modeManager)
+    , chordRecommendFilterManager (filterManager)
+    , performanceModeRecommendManager (performanceManager)
+    , pageStateManager (standardPages)
+    , pmPageStateManagers (performancePages)
 {
     chordsetArrayData.addListener (this);
     midiMessageBroadcaster.addListener (this);
@@ -119,7 +119,7 @@ void MainController::handleNoteOn (int key)
 void MainController::handleNoteOff (int key)
 {
     const bool isStockKey = isIn (key, firstStockKey, lastStockKey);
-    if (! isStockKey && ! listPositionForKey (key).has_value() && heldRecommendations[(size_t) key] == nullptr)
+    if (!isStockKey && !listPositionForKey (key).has_value() && heldRecommendations[(size_t) key] == nullptr)
         return;
 
     releaseSource (getKeySource (key));
@@ -239,13 +239,13 @@ void MainController::releaseSource (NoteSourceTag source)
 //==============================================================================
 void MainController::selectionChanged (SequenceDataSelector&, bool duringUndoRedo)
 {
-    if (! duringUndoRedo)
+    if (!duringUndoRedo)
         reloadWorkingSequence();
 }
 
 void MainController::selectionChanged (ChordsetDataSelector&, bool duringUndoRedo)
 {
-    if (! duringUndoRedo)
+    if (!duringUndoRedo)
         reloadWorkingChordset();
 }
 

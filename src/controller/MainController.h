@@ -26,10 +26,10 @@ class StepDataFocusManager;
 /** The plug-in instance's coordinator on the message thread: maps incoming MIDI keys to chord
     triggers, page turns and stock-slot selections; keeps the working sequence and chordset in
     step with the library selections; holds the host-saved state. */
-class MainController : public ChordsetArrayData::Listener,
-                       public MidiMessageBroadcaster::Listener,
-                       public SequenceDataSelector::Listener,
-                       public ChordsetDataSelector::Listener
+class MainController : public ChordsetArrayData::Listener
+    , public MidiMessageBroadcaster::Listener
+    , public SequenceDataSelector::Listener
+    , public ChordsetDataSelector::Listener
 {
 public:
     static constexpr const char* noteOnTransactionName = "MainController: Note On";

@@ -7,10 +7,10 @@ RecommendationPageCounter::RecommendationPageCounter (ChordRecommendFilterManage
                                                       PerformanceModeRecommendManager& performance,
                                                       PageStateManager& standardPageState,
                                                       std::array<PageStateManager*, 2> performancePageStates)
-    : standardList (standard),
-      performanceLists (performance),
-      standardPages (standardPageState),
-      performancePages (performancePageStates)
+    : standardList (standard)
+    , performanceLists (performance)
+    , standardPages (standardPageState)
+    , performancePages (performancePageStates)
 {
     standardList.addListener (this);
     performanceLists.addListener (this);

@@ -12,8 +12,8 @@ namespace chord_velvane
 /** Keeps the recommendation page counts in step with the lists (32 chords a page in Standard
     mode, 16 a pane page in Performance Mode), so the page keys of the MIDI key map work even
     while the plug-in window is closed. Every rebuild returns to the first page. */
-class RecommendationPageCounter : private ChordRecommendFilterManager::Listener,
-                                  private PerformanceModeRecommendManager::Listener
+class RecommendationPageCounter : private ChordRecommendFilterManager::Listener
+    , private PerformanceModeRecommendManager::Listener
 {
 public:
     static constexpr int standardItemsPerPage = 32;

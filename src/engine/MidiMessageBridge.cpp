@@ -96,7 +96,8 @@ void MidiMessageBridge::checkFinishedSources()
             continue;
 
         watchedSources.remove (i);
-        listeners.call ([source] (Listener& l) { l.sourceFinished (source); });
+        listeners.call ([source] (Listener& l)
+                        { l.sourceFinished (source); });
     }
 }
 
@@ -193,10 +194,9 @@ void MidiMessageBridge::postFinishedSourcesCheck()
 {
     juce::WeakReference<MidiMessageBridge> target (this);
     juce::MessageManager::callAsync ([target]
-    {
+                                     {
         if (auto* bridge = target.get())
-            bridge->checkFinishedSources();
-    });
+            bridge->checkFinishedSources(); });
 }
 
 } // namespace chord_velvane

@@ -21,10 +21,9 @@ void MidiMessageBroadcaster::post (const juce::MidiBuffer& blockMidi)
 
     juce::WeakReference<MidiMessageBroadcaster> target (this);
     juce::MessageManager::callAsync ([target, copy = blockMidi]
-    {
+                                     {
         if (auto* broadcaster = target.get())
-            broadcaster->deliver (copy);
-    });
+            broadcaster->deliver (copy); });
 }
 
 void MidiMessageBroadcaster::deliver (const juce::MidiBuffer& blockMidi)
@@ -40,7 +39,8 @@ void MidiMessageBroadcaster::deliver (const juce::MidiBuffer& blockMidi)
     if (messages.isEmpty())
         return;
 
-    listeners.call ([&messages] (Listener& l) { l.handleMidiMessages (messages); });
+    listeners.call ([&messages] (Listener& l)
+                    { l.handleMidiMessages (messages); });
 }
 
 } // namespace chord_velvane

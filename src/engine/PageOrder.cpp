@@ -46,8 +46,8 @@ namespace
         {
             const auto mirrored = start - 1 + end - found;
             position = found == previousPosition ? found
-                     : mirrored == previousPosition ? mirrored
-                     : found;
+                : mirrored == previousPosition   ? mirrored
+                                                 : found;
         }
 
         const auto candidate = position + advance;

@@ -7,8 +7,8 @@ namespace chord_velvane
 {
 
 PlaybackSequenceFeeder::PlaybackSequenceFeeder (PlaybackSequencePublisher& publisherToFeed, juce::ValueTree sequenceTree)
-    : publisher (publisherToFeed),
-      tree (std::move (sequenceTree))
+    : publisher (publisherToFeed)
+    , tree (std::move (sequenceTree))
 {
     tree.addListener (this);
     publishNow();

@@ -12,8 +12,8 @@ namespace chord_velvane
     value tree and, after any change in it (edits, undo and redo, loading), rebuilds the playback
     snapshot from the tree and publishes it. A burst of changes is published once, on the next
     turn of the message loop. Message thread only. */
-class PlaybackSequenceFeeder : private juce::ValueTree::Listener,
-                               private juce::AsyncUpdater
+class PlaybackSequenceFeeder : private juce::ValueTree::Listener
+    , private juce::AsyncUpdater
 {
 public:
     /** `sequenceTree` is the working sequence's "SequenceData" tree; it is published at once. */
@@ -28,16 +28,16 @@ public:
     static PlaybackSequenceSnapshot makeSnapshot (const juce::ValueTree& sequenceTree);
 
 private:
-    void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override   { triggerAsyncUpdate(); }
-    void valueTreeChildAdded (juce::ValueTree&, juce::ValueTree&) override               { triggerAsyncUpdate(); }
-    void valueTreeChildRemoved (juce::ValueTree&, juce::ValueTree&, int) override        { triggerAsyncUpdate(); }
-    void valueTreeChildOrderChanged (juce::ValueTree&, int, int) override                { triggerAsyncUpdate(); }
-    void valueTreeRedirected (juce::ValueTree&) override                                 { triggerAsyncUpdate(); }
-    void handleAsyncUpdate() override                                                    { publishNow(); }
+    void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override { triggerAsyncUpdate(); }
+    void valueTreeChildAdded (juce::ValueTree&, juce::ValueTree&) override { triggerAsyncUpdate(); }
+    void valueTreeChildRemoved (juce::ValueTree&, juce::ValueTree&, int) override { triggerAsyncUpdate(); }
+    void valueTreeChildOrderChanged (juce::ValueTree&, int, int) override { triggerAsyncUpdate(); }
+    void valueTreeRedirected (juce::ValueTree&) override { triggerAsyncUpdate(); }
+    void handleAsyncUpdate() override { publishNow(); }
 
     PlaybackSequencePublisher& publisher;
     juce::ValueTree tree;
-    PlaybackSequenceSnapshot snapshot;   // kept here: too large for the stack of every caller
+    PlaybackSequenceSnapshot snapshot; // kept here: too large for the stack of every caller
 
     JUCE_DECLARE_NON_COPYABLE (PlaybackSequenceFeeder)
 };

@@ -32,9 +32,9 @@ private:
     static constexpr int freshFlag = 4;
 
     std::array<PlaybackSequenceSnapshot, 3> buffers {};
-    int writeIndex = 0;                      // message thread only
-    int readIndex = 1;                       // audio thread only
-    std::atomic<int> exchangeSlot { 2 };     // the middle buffer's index, plus freshFlag when unread
+    int writeIndex = 0; // message thread only
+    int readIndex = 1; // audio thread only
+    std::atomic<int> exchangeSlot { 2 }; // the middle buffer's index, plus freshFlag when unread
 
     JUCE_DECLARE_NON_COPYABLE (PlaybackSequencePublisher)
 };

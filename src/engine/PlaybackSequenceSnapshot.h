@@ -20,7 +20,7 @@ struct PlaybackSequenceSnapshot
     {
         std::int32_t noteNumber = 0;
         std::int32_t velocity = 0;
-        std::int32_t gateLength = 0;   // in steps
+        std::int32_t gateLength = 0; // in steps
     };
 
     struct Step
@@ -47,7 +47,7 @@ struct PlaybackSequenceSnapshot
     /** Appends a note to a step; false when the position is invalid or the step is full. */
     bool addNote (int page, int step, int noteNumber, int velocity, int gateLength) noexcept
     {
-        if (! isValidPosition (page, step))
+        if (!isValidPosition (page, step))
             return false;
 
         auto& target = pages[(std::size_t) page][(std::size_t) step];

@@ -13,13 +13,13 @@ struct RecordSlot
 {
     bool active = false;
     std::int32_t velocity = -1;
-    std::int32_t step = -1;      // -1 with page -1: not yet bound to a step
+    std::int32_t step = -1; // -1 with page -1: not yet bound to a step
     std::int32_t page = -1;
     double start = -1.0;
-    double end = -1.0;           // set when the note ended before being bound
+    double end = -1.0; // set when the note ended before being bound
 
     bool isBound() const noexcept { return step != -1 || page != -1; }
-    void clear() noexcept         { *this = RecordSlot(); }
+    void clear() noexcept { *this = RecordSlot(); }
 };
 
 /** One slot per MIDI note number. */

@@ -18,7 +18,7 @@ RecordedNotePoster::~RecordedNotePoster()
 
 int RecordedNotePoster::gateLengthFor (double lengthSteps) noexcept
 {
-    if (! std::isfinite (lengthSteps))
+    if (!std::isfinite (lengthSteps))
         return shortestGateLength;
 
     const auto rounded = std::round (juce::jlimit ((double) shortestGateLength, (double) longestGateLength, lengthSteps));
@@ -31,11 +31,10 @@ void RecordedNotePoster::post (int page, int step, int noteNumber, int velocity,
     juce::WeakReference<RecordedNotePoster> target (this);
 
     juce::MessageManager::callAsync ([target, page, step, noteNumber, velocity, gateLength]
-    {
+                                     {
         if (auto* poster = target.get())
             if (poster->writer != nullptr)
-                poster->writer->writeRecordedNote (page, step, noteNumber, velocity, gateLength);
-    });
+                poster->writer->writeRecordedNote (page, step, noteNumber, velocity, gateLength); });
 }
 
 } // namespace chord_velvane

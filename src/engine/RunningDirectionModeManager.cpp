@@ -19,13 +19,13 @@ void RunningDirectionModeManager::setDirection (int newDirection)
 
 void RunningDirectionModeManager::toggleReverse()
 {
-    reverse = ! reverse.load();
+    reverse = !reverse.load();
     notifyListeners();
 }
 
 void RunningDirectionModeManager::toggleSwitchBack()
 {
-    switchBack = ! switchBack.load();
+    switchBack = !switchBack.load();
     notifyListeners();
 }
 
@@ -41,7 +41,8 @@ void RunningDirectionModeManager::removeListener (Listener* listener)
 
 void RunningDirectionModeManager::notifyListeners()
 {
-    listeners.call ([] (Listener& l) { l.runningDirectionChanged(); });
+    listeners.call ([] (Listener& l)
+                    { l.runningDirectionChanged(); });
 }
 
 } // namespace chord_velvane

@@ -38,18 +38,18 @@ public:
     static constexpr int stepsPerPage = 16;
     using StepOrder = std::array<std::int32_t, stepsPerPage>;
 
-    static constexpr std::array<StepOrder, numDirections> orders {{
-        {{ 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15 }},
-        {{ 0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15 }},
-        {{ 0, 1, 2, 3, 7, 11, 15, 14, 13, 12, 8, 4, 5, 6, 10, 9 }},
-        {{ 0, 4, 8, 12, 13, 14, 15, 11, 7, 3, 2, 1, 5, 9, 10, 6 }},
-    }};
+    static constexpr std::array<StepOrder, numDirections> orders { {
+        { { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15 } },
+        { { 0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15 } },
+        { { 0, 1, 2, 3, 7, 11, 15, 14, 13, 12, 8, 4, 5, 6, 10, 9 } },
+        { { 0, 4, 8, 12, 13, 14, 15, 11, 7, 3, 2, 1, 5, 9, 10, 6 } },
+    } };
 
     RunningDirectionModeManager() = default;
 
-    int getDirection() const noexcept   { return direction.load(); }
-    bool isReverse() const noexcept     { return reverse.load(); }
-    bool isSwitchBack() const noexcept  { return switchBack.load(); }
+    int getDirection() const noexcept { return direction.load(); }
+    bool isReverse() const noexcept { return reverse.load(); }
+    bool isSwitchBack() const noexcept { return switchBack.load(); }
     static const StepOrder& getOrder (int directionValue) noexcept;
 
     /** Values outside 0..3 are ignored. */

@@ -22,9 +22,9 @@ struct ScheduledNote
     NoteSourceTag source = nullptr;
     std::int32_t kind = plainNoteKind;
     std::int32_t noteNumber = 0;
-    std::int32_t velocity = 0;   // only the low byte is used
-    double length = -1.0;        // negative: held until released
-    double delay = 0.0;          // 0 starts it in the next block
+    std::int32_t velocity = 0; // only the low byte is used
+    double length = -1.0; // negative: held until released
+    double delay = 0.0; // 0 starts it in the next block
 };
 
 } // namespace chord_velvane

@@ -14,7 +14,9 @@ class SequenceRecordedNoteWriter : public RecordedNoteWriter
 {
 public:
     explicit SequenceRecordedNoteWriter (std::shared_ptr<SequenceData> sequenceToWrite)
-        : sequence (std::move (sequenceToWrite)) {}
+        : sequence (std::move (sequenceToWrite))
+    {
+    }
 
     void writeRecordedNote (int page, int step, int noteNumber, int velocity, int gateLength) override
     {

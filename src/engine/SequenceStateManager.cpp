@@ -19,10 +19,9 @@ void SequenceStateManager::post (Callback&& callback)
 {
     juce::WeakReference<SequenceStateManager> target (this);
     juce::MessageManager::callAsync ([target, callback = std::forward<Callback> (callback)]
-    {
+                                     {
         if (auto* manager = target.get())
-            manager->listeners.call ([&] (Listener& l) { callback (l); });
-    });
+            manager->listeners.call ([&] (Listener& l) { callback (l); }); });
 }
 
 //==============================================================================
@@ -31,7 +30,8 @@ void SequenceStateManager::setHostPlaying (bool shouldBePlaying)
     if (hostPlaying.exchange (shouldBePlaying) == shouldBePlaying)
         return;
 
-    post ([shouldBePlaying] (Listener& l) { l.hostPlayingChanged (shouldBePlaying); });
+    post ([shouldBePlaying] (Listener& l)
+          { l.hostPlayingChanged (shouldBePlaying); });
 }
 
 void SequenceStateManager::setPlayRequested (bool shouldPlay) noexcept
@@ -41,9 +41,10 @@ void SequenceStateManager::setPlayRequested (bool shouldPlay) noexcept
 
 void SequenceStateManager::toggleRecording()
 {
-    const auto nowRecording = ! recording.load();
+    const auto nowRecording = !recording.load();
     recording = nowRecording;
-    post ([nowRecording] (Listener& l) { l.recordingChanged (nowRecording); });
+    post ([nowRecording] (Listener& l)
+          { l.recordingChanged (nowRecording); });
 }
 
 void SequenceStateManager::start()
@@ -51,7 +52,8 @@ void SequenceStateManager::start()
     if (playing.exchange (true))
         return;
 
-    post ([] (Listener& l) { l.playingChanged (true); });
+    post ([] (Listener& l)
+          { l.playingChanged (true); });
 }
 
 void SequenceStateManager::stop()
@@ -64,11 +66,10 @@ void SequenceStateManager::stop()
     playingPage = -1;
 
     post ([] (Listener& l)
-    {
+          {
         l.playingChanged (false);
         l.stepCounterChanged (-1);
-        l.playingStepChanged (-1);
-    });
+        l.playingStepChanged (-1); });
 }
 
 void SequenceStateManager::resetPositions()
@@ -79,10 +80,9 @@ void SequenceStateManager::resetPositions()
     playingPage = -1;
 
     post ([] (Listener& l)
-    {
+          {
         l.stepCounterChanged (-1);
-        l.playingStepChanged (-1);
-    });
+        l.playingStepChanged (-1); });
 }
 
 void SequenceStateManager::setPositions (int counter, int step, int orderPosition, int page)
@@ -93,10 +93,9 @@ void SequenceStateManager::setPositions (int counter, int step, int orderPositio
     playingPage = page;
 
     post ([counter, step] (Listener& l)
-    {
+          {
         l.stepCounterChanged (counter);
-        l.playingStepChanged (step);
-    });
+        l.playingStepChanged (step); });
 }
 
 //==============================================================================

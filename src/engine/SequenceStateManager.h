@@ -34,17 +34,17 @@ public:
     SequenceStateManager();
     ~SequenceStateManager();
 
-    bool isHostPlaying() const noexcept        { return hostPlaying.load(); }
-    bool isPlayRequested() const noexcept      { return playRequested.load(); }
-    bool isPlaying() const noexcept            { return playing.load(); }
-    bool isRecording() const noexcept          { return recording.load(); }
-    int getStepCounter() const noexcept        { return stepCounter.load(); }
-    int getPlayingStep() const noexcept        { return playingStep.load(); }
-    int getPageOrderPosition() const noexcept  { return pageOrderPosition.load(); }
-    int getPlayingPage() const noexcept        { return playingPage.load(); }
+    bool isHostPlaying() const noexcept { return hostPlaying.load(); }
+    bool isPlayRequested() const noexcept { return playRequested.load(); }
+    bool isPlaying() const noexcept { return playing.load(); }
+    bool isRecording() const noexcept { return recording.load(); }
+    int getStepCounter() const noexcept { return stepCounter.load(); }
+    int getPlayingStep() const noexcept { return playingStep.load(); }
+    int getPageOrderPosition() const noexcept { return pageOrderPosition.load(); }
+    int getPlayingPage() const noexcept { return playingPage.load(); }
 
     /** The preview synthesiser sounds only while this holds true; the SOUND button edits it. */
-    juce::Value& getSoundOnValue() noexcept    { return soundOn; }
+    juce::Value& getSoundOnValue() noexcept { return soundOn; }
 
     void setHostPlaying (bool);
     void setPlayRequested (bool) noexcept;

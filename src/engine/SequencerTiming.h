@@ -9,9 +9,9 @@ struct SequencerTiming
 {
     double sampleRate = 44100.0;
     double tempoBpm = 120.0;
-    double elapsedSteps = 0.0;     // only grows while the processor runs
-    double positionSteps = 0.0;    // the sequencer position; -1 after a stop
-    double barStartSteps = 0.0;    // start of the current bar
+    double elapsedSteps = 0.0; // only grows while the processor runs
+    double positionSteps = 0.0; // the sequencer position; -1 after a stop
+    double barStartSteps = 0.0; // start of the current bar
     bool pingPongBackward = false; // the switch-back page order is on its way back
 
     /** How many steps a block of this many samples lasts at the current tempo. */

@@ -11,7 +11,7 @@ struct SoundingNote
     NoteSourceTag source = nullptr;
     std::int32_t kind = plainNoteKind;
     std::int32_t noteNumber = 0;
-    double remaining = -1.0;     // steps left; negative: held until released
+    double remaining = -1.0; // steps left; negative: held until released
 };
 
 } // namespace chord_velvane

@@ -42,14 +42,14 @@ void StepSequencer::followTransport (const juce::Optional<juce::AudioPlayHead::P
     {
         const auto hostIsPlaying = position->getIsPlaying();
 
-        if (! state.isHostPlaying() && hostIsPlaying)
+        if (!state.isHostPlaying() && hostIsPlaying)
         {
             state.setPlayRequested (true);
             state.start();
             state.resetPositions();
             restartFromTop();
         }
-        else if (state.isHostPlaying() && ! hostIsPlaying)
+        else if (state.isHostPlaying() && !hostIsPlaying)
         {
             state.stop();
             forgetPosition();
@@ -69,13 +69,13 @@ void StepSequencer::followTransport (const juce::Optional<juce::AudioPlayHead::P
     if (state.isHostPlaying())
         return;
 
-    if (state.isPlayRequested() && ! state.isPlaying())
+    if (state.isPlayRequested() && !state.isPlaying())
     {
         state.start();
         state.resetPositions();
         restartFromTop();
     }
-    else if (! state.isPlayRequested() && state.isPlaying())
+    else if (!state.isPlayRequested() && state.isPlaying())
     {
         state.stop();
         forgetPosition();
@@ -85,12 +85,11 @@ void StepSequencer::followTransport (const juce::Optional<juce::AudioPlayHead::P
 //==============================================================================
 std::optional<double> StepSequencer::hostPositionSteps() const noexcept
 {
-    if (! parts.state.isHostPlaying() || ! hostPosition.hasValue())
+    if (!parts.state.isHostPlaying() || !hostPosition.hasValue())
         return {};
 
     const auto quarterNotes = hostPosition->getPpqPosition();
-    if (! quarterNotes.hasValue() || ! hostPosition->getPpqPositionOfLastBarStart().hasValue()
-        || ! std::isfinite (*quarterNotes))
+    if (!quarterNotes.hasValue() || !hostPosition->getPpqPositionOfLastBarStart().hasValue() || !std::isfinite (*quarterNotes))
         return {};
 
     return *quarterNotes * 4.0;
@@ -110,14 +109,14 @@ void StepSequencer::advanceStep (juce::MidiBuffer& midi, double blockSteps, juce
     auto& state = parts.state;
     auto& timing = parts.timing;
 
-    if (! state.isPlaying())
+    if (!state.isPlaying())
         return;
 
     const auto hostSteps = hostPositionSteps();
     timing.positionSteps = hostSteps.has_value() ? *hostSteps : timing.positionSteps + blockSteps;
 
     const auto position = timing.positionSteps;
-    if (! (position >= 0.0))
+    if (!(position >= 0.0))
         return;
 
     const auto counter = (int) std::fmod (std::floor (position), (double) stepsPerBar);
@@ -174,7 +173,7 @@ void StepSequencer::bindPendingRecordings (int page, int step)
     for (int noteNumber = 0; noteNumber <= lastNoteNumber; ++noteNumber)
     {
         auto& slot = parts.recordSlots[(std::size_t) noteNumber];
-        if (! slot.active || slot.isBound())
+        if (!slot.active || slot.isBound())
             continue;
 
         slot.page = page;
@@ -190,14 +189,14 @@ void StepSequencer::chordTriggerStarted (const ScheduledNote& note)
     auto& state = parts.state;
     auto& timing = parts.timing;
 
-    if (! state.isRecording() || note.noteNumber < 0 || note.noteNumber > lastNoteNumber)
+    if (!state.isRecording() || note.noteNumber < 0 || note.noteNumber > lastNoteNumber)
         return;
 
     auto& slot = parts.recordSlots[(std::size_t) note.noteNumber];
     const auto velocity = juce::jmin (note.velocity & 0xff, 127);
     const auto unboundSlot = RecordSlot { true, velocity, -1, -1, timing.elapsedSteps, -1.0 };
 
-    if (! state.isPlaying())
+    if (!state.isPlaying())
     {
         // The sequencer starts in the next block; the note goes into the first step played.
         state.setPlayRequested (true);
@@ -221,7 +220,7 @@ void StepSequencer::soundingNoteEnded (int noteNumber)
         return;
 
     auto& slot = parts.recordSlots[(std::size_t) noteNumber];
-    if (! slot.active)
+    if (!slot.active)
         return;
 
     if (slot.isBound())
@@ -252,7 +251,7 @@ void StepSequencer::postFinishedRecordings()
 //==============================================================================
 void StepSequencer::cleanUpAfterStop (juce::MidiBuffer& midi, bool wasPlaying)
 {
-    if (! wasPlaying || parts.state.isPlaying())
+    if (!wasPlaying || parts.state.isPlaying())
         return;
 
     {
@@ -271,7 +270,7 @@ void StepSequencer::cleanUpAfterStop (juce::MidiBuffer& midi, bool wasPlaying)
     }
 
     for (auto& slot : parts.recordSlots)
-        if (slot.active && ! slot.isBound())
+        if (slot.active && !slot.isBound())
             slot.clear();
 }
 

@@ -34,7 +34,7 @@ public:
         NoteArrays& notes;
         PlaybackSequencePublisher& sequence;
         RecordedNotePoster& recordedNotes;
-        NoteSourceTag sequenceSource;   // tag of the notes the sequencer starts
+        NoteSourceTag sequenceSource; // tag of the notes the sequencer starts
     };
 
     explicit StepSequencer (const Parts&);
@@ -77,7 +77,7 @@ private:
 
     Parts parts;
     juce::Optional<juce::AudioPlayHead::PositionInfo> hostPosition;
-    std::array<FinishedRecording, 256> finishedRecordings {};   // at most two per note number per block
+    std::array<FinishedRecording, 256> finishedRecordings {}; // at most two per note number per block
     int numFinishedRecordings = 0;
 
     JUCE_DECLARE_NON_COPYABLE (StepSequencer)

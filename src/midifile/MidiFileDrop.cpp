@@ -11,20 +11,20 @@ namespace chord_velvane::MidiFileDrop
 namespace
 {
 
-bool importIntoWorkingSequence (const juce::File& file,
-                                SequenceData& workingSequence,
-                                const std::shared_ptr<juce::UndoManager>& undoManager)
-{
-    // The file is read into a detached sequence first, so a failed import leaves no trace.
-    SequenceData imported (nullptr);
+    bool importIntoWorkingSequence (const juce::File& file,
+                                    SequenceData& workingSequence,
+                                    const std::shared_ptr<juce::UndoManager>& undoManager)
+    {
+        // The file is read into a detached sequence first, so a failed import leaves no trace.
+        SequenceData imported (nullptr);
 
-    if (! importMidiFile (imported, file))
-        return false;
+        if (!importMidiFile (imported, file))
+            return false;
 
-    const ScopedUndoGesture gesture (undoManager.get(), TransactionNames::fromMidiFile);
-    workingSequence.copyFrom (imported);
-    return true;
-}
+        const ScopedUndoGesture gesture (undoManager.get(), TransactionNames::fromMidiFile);
+        workingSequence.copyFrom (imported);
+        return true;
+    }
 
 } // namespace
 
@@ -51,7 +51,7 @@ int filesDropped (const juce::StringArray& paths,
     for (const auto& path : paths)
     {
         // Relative or empty paths name nothing we can open reliably.
-        if (path.isEmpty() || ! juce::File::isAbsolutePath (path))
+        if (path.isEmpty() || !juce::File::isAbsolutePath (path))
             continue;
 
         const juce::File file (path);

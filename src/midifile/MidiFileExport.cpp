@@ -10,27 +10,27 @@ namespace chord_velvane
 namespace
 {
 
-void appendNotes (std::vector<ExportNote>& notes, const BaseStepData& step, int startStep)
-{
-    for (const auto& note : step.getNotes())
-        notes.push_back ({ startStep, note->getNoteNumber(), note->getVelocity(), note->getGateLength() });
-}
-
-std::vector<ExportNote> collectSequenceNotes (const SequenceData& sequence)
-{
-    std::vector<ExportNote> notes;
-    const auto pageCount = juce::jlimit (SequenceData::minPageSize, SequenceData::maxPageSize, sequence.getPageSize());
-
-    for (int pageIndex = 0; pageIndex < pageCount; ++pageIndex)
+    void appendNotes (std::vector<ExportNote>& notes, const BaseStepData& step, int startStep)
     {
-        const auto page = sequence.getPage (pageIndex);
-
-        for (int stepIndex = 0; stepIndex < PageData::numSteps; ++stepIndex)
-            appendNotes (notes, *page->getStep (stepIndex), pageIndex * PageData::numSteps + stepIndex);
+        for (const auto& note : step.getNotes())
+            notes.push_back ({ startStep, note->getNoteNumber(), note->getVelocity(), note->getGateLength() });
     }
 
-    return notes;
-}
+    std::vector<ExportNote> collectSequenceNotes (const SequenceData& sequence)
+    {
+        std::vector<ExportNote> notes;
+        const auto pageCount = juce::jlimit (SequenceData::minPageSize, SequenceData::maxPageSize, sequence.getPageSize());
+
+        for (int pageIndex = 0; pageIndex < pageCount; ++pageIndex)
+        {
+            const auto page = sequence.getPage (pageIndex);
+
+            for (int stepIndex = 0; stepIndex < PageData::numSteps; ++stepIndex)
+                appendNotes (notes, *page->getStep (stepIndex), pageIndex * PageData::numSteps + stepIndex);
+        }
+
+        return notes;
+    }
 
 } // namespace
 

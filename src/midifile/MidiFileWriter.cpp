@@ -6,54 +6,54 @@ namespace chord_velvane::MidiFileWriter
 namespace
 {
 
-constexpr int exportChannel = 1;
-constexpr int outputStreamBufferSize = 32768;
+    constexpr int exportChannel = 1;
+    constexpr int outputStreamBufferSize = 32768;
 
-juce::uint8 clampVelocity (int velocity)
-{
-    return (juce::uint8) juce::jlimit (0, 127, velocity);
-}
-
-double ticksAt (int steps)
-{
-    return (double) steps * ticksPerStep;
-}
-
-void addNote (juce::MidiMessageSequence& track, const ExportNote& note, double startTick)
-{
-    // MidiMessageSequence::addEvent places an event after those with the same time stamp.
-    track.addEvent (juce::MidiMessage::noteOn (exportChannel, note.noteNumber, clampVelocity (note.velocity)), startTick);
-    track.addEvent (juce::MidiMessage::noteOff (exportChannel, note.noteNumber), ticksAt (note.startStep + note.gateLength));
-}
-
-bool isNoteOffOf (const juce::MidiMessage& message, int noteNumber)
-{
-    return message.isNoteOff (true) && message.getNoteNumber() == noteNumber;
-}
-
-/** Ends an earlier note of the same pitch that would still sound at `startTick`. */
-void cutOverlappingNote (juce::MidiMessageSequence& track, int noteNumber, double startTick)
-{
-    for (int i = 0; i < track.getNumEvents(); ++i)
+    juce::uint8 clampVelocity (int velocity)
     {
-        const auto& message = track.getEventPointer (i)->message;
+        return (juce::uint8) juce::jlimit (0, 127, velocity);
+    }
 
-        if (message.getTimeStamp() > startTick && isNoteOffOf (message, noteNumber))
+    double ticksAt (int steps)
+    {
+        return (double) steps * ticksPerStep;
+    }
+
+    void addNote (juce::MidiMessageSequence& track, const ExportNote& note, double startTick)
+    {
+        // MidiMessageSequence::addEvent places an event after those with the same time stamp.
+        track.addEvent (juce::MidiMessage::noteOn (exportChannel, note.noteNumber, clampVelocity (note.velocity)), startTick);
+        track.addEvent (juce::MidiMessage::noteOff (exportChannel, note.noteNumber), ticksAt (note.startStep + note.gateLength));
+    }
+
+    bool isNoteOffOf (const juce::MidiMessage& message, int noteNumber)
+    {
+        return message.isNoteOff (true) && message.getNoteNumber() == noteNumber;
+    }
+
+    /** Ends an earlier note of the same pitch that would still sound at `startTick`. */
+    void cutOverlappingNote (juce::MidiMessageSequence& track, int noteNumber, double startTick)
+    {
+        for (int i = 0; i < track.getNumEvents(); ++i)
         {
-            track.deleteEvent (i, false);
-            track.addEvent (juce::MidiMessage::noteOff (exportChannel, noteNumber), startTick);
-            return;
+            const auto& message = track.getEventPointer (i)->message;
+
+            if (message.getTimeStamp() > startTick && isNoteOffOf (message, noteNumber))
+            {
+                track.deleteEvent (i, false);
+                track.addEvent (juce::MidiMessage::noteOff (exportChannel, noteNumber), startTick);
+                return;
+            }
         }
     }
-}
 
-bool removeFolderInTheWay (const juce::File& target)
-{
-    if (target.isDirectory() && ! target.isSymbolicLink())
-        return target.deleteRecursively (false);
+    bool removeFolderInTheWay (const juce::File& target)
+    {
+        if (target.isDirectory() && !target.isSymbolicLink())
+            return target.deleteRecursively (false);
 
-    return true;
-}
+        return true;
+    }
 
 } // namespace
 
@@ -86,7 +86,7 @@ juce::MidiMessageSequence buildChordTrack (const std::vector<ExportNote>& chordN
 
 bool writeTrackToFile (const juce::MidiMessageSequence& track, const juce::File& target)
 {
-    if (! target.getParentDirectory().createDirectory().wasOk() || ! removeFolderInTheWay (target))
+    if (!target.getParentDirectory().createDirectory().wasOk() || !removeFolderInTheWay (target))
         return false;
 
     juce::MidiFile midiFile;
@@ -98,7 +98,7 @@ bool writeTrackToFile (const juce::MidiMessageSequence& track, const juce::File&
     {
         juce::FileOutputStream stream (temporary.getFile(), outputStreamBufferSize);
 
-        if (! stream.openedOk() || ! midiFile.writeTo (stream, 1))
+        if (!stream.openedOk() || !midiFile.writeTo (stream, 1))
             return false;
 
         stream.flush();

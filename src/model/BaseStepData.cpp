@@ -10,9 +10,9 @@ namespace chord_velvane
 {
 
 BaseStepData::BaseStepData (std::shared_ptr<juce::UndoManager> um)
-    : tree (ids::baseStepData),
-      undoManager (std::move (um)),
-      listeners (std::make_shared<ListenerArray<Listener>>())
+    : tree (ids::baseStepData)
+    , undoManager (std::move (um))
+    , listeners (std::make_shared<ListenerArray<Listener>>())
 {
     tree.addListener (this);
 }
@@ -46,7 +46,8 @@ void BaseStepData::insertInAscendingPosition (int noteNumber, int velocity, int 
 {
     auto note = std::make_shared<NoteData> (undoManager, noteNumber, velocity, gateLength);
     auto position = std::find_if (notes.begin(), notes.end(),
-                                  [noteNumber] (const auto& n) { return n->getNoteNumber() > noteNumber; });
+                                  [noteNumber] (const auto& n)
+                                  { return n->getNoteNumber() > noteNumber; });
     const auto index = static_cast<int> (std::distance (notes.begin(), position));
 
     notes.insert (position, note);
@@ -76,13 +77,13 @@ void BaseStepData::notifyListeners()
 {
     // The list is held by a local reference so that a listener may destroy this step.
     auto listenersToCall = listeners;
-    listenersToCall->call ([this] (Listener& l) { l.stepDataChanged (*this); });
+    listenersToCall->call ([this] (Listener& l)
+                           { l.stepDataChanged (*this); });
 }
 
 void BaseStepData::toggleNote (int noteNumber, int velocity, int gateLength)
 {
-    if (! isWithin (noteNumber, NoteData::maxNoteNumber) || ! isWithin (velocity, NoteData::maxVelocity)
-        || ! isWithin (gateLength, NoteData::maxGateLength))
+    if (!isWithin (noteNumber, NoteData::maxNoteNumber) || !isWithin (velocity, NoteData::maxVelocity) || !isWithin (gateLength, NoteData::maxGateLength))
         return;
 
     if (const auto index = indexOfNote (noteNumber); index >= 0)
@@ -97,7 +98,7 @@ void BaseStepData::toggleNote (int noteNumber, int velocity, int gateLength)
         return;
 
     // A chord keeps one velocity and gate length: new notes follow the lowest note's.
-    if (! notes.empty())
+    if (!notes.empty())
     {
         velocity = notes.front()->getVelocity();
         gateLength = notes.front()->getGateLength();
@@ -109,8 +110,7 @@ void BaseStepData::toggleNote (int noteNumber, int velocity, int gateLength)
 
 void BaseStepData::addOrUpdateNote (int noteNumber, int velocity, int gateLength)
 {
-    if (! isWithin (noteNumber, NoteData::maxNoteNumber) || ! isWithin (velocity, NoteData::maxVelocity)
-        || ! isWithin (gateLength, NoteData::maxGateLength))
+    if (!isWithin (noteNumber, NoteData::maxNoteNumber) || !isWithin (velocity, NoteData::maxVelocity) || !isWithin (gateLength, NoteData::maxGateLength))
         return;
 
     if (const auto index = indexOfNote (noteNumber); index >= 0)
@@ -130,7 +130,7 @@ void BaseStepData::addOrUpdateNote (int noteNumber, int velocity, int gateLength
 
 void BaseStepData::removeNote (int noteNumber)
 {
-    if (! isWithin (noteNumber, NoteData::maxNoteNumber))
+    if (!isWithin (noteNumber, NoteData::maxNoteNumber))
         return;
 
     const auto index = indexOfNote (noteNumber);
@@ -164,18 +164,20 @@ void BaseStepData::clear()
 bool BaseStepData::canTranspose (int delta) const
 {
     return std::all_of (notes.begin(), notes.end(), [delta] (const auto& note)
-    {
+                        {
         const auto moved = static_cast<juce::int64> (note->getNoteNumber()) + delta;
-        return moved >= 0 && moved <= NoteData::maxNoteNumber;
-    });
+        return moved >= 0 && moved <= NoteData::maxNoteNumber; });
 }
 
 void BaseStepData::transpose (int delta)
 {
-    if (! canTranspose (delta))
+    if (!canTranspose (delta))
         return;
 
-    struct Former { int noteNumber, velocity, gateLength; };
+    struct Former
+    {
+        int noteNumber, velocity, gateLength;
+    };
     std::vector<Former> former;
 
     for (const auto& note : notes)
@@ -208,7 +210,7 @@ void BaseStepData::copyFrom (const BaseStepData& other)
 
 void BaseStepData::loadFrom (const juce::ValueTree& stored)
 {
-    if (! stored.hasType (ids::baseStepData))
+    if (!stored.hasType (ids::baseStepData))
         return;
 
     // Only the first six stored children count; invalid notes among them are dropped.
@@ -280,7 +282,8 @@ void BaseStepData::rebuildFromTree()
         const auto position = static_cast<size_t> (i);
         auto existing = std::find_if (notes.begin() + static_cast<std::ptrdiff_t> (std::min (position, notes.size())),
                                       notes.end(),
-                                      [&child] (const auto& note) { return note->getTree() == child; });
+                                      [&child] (const auto& note)
+                                      { return note->getTree() == child; });
 
         if (existing == notes.end())
         {

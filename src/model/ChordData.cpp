@@ -4,7 +4,8 @@ namespace chord_velvane
 {
 
 ChordData::ChordData (std::shared_ptr<juce::UndoManager> um, int slot)
-    : BaseStepData (std::move (um)), slotIndex (slot)
+    : BaseStepData (std::move (um))
+    , slotIndex (slot)
 {
 }
 

@@ -31,12 +31,12 @@ void ChordsetArrayData::setFactoryChordsets (const std::vector<std::shared_ptr<C
 bool ChordsetArrayData::isEditable (int id) const
 {
     const auto entry = findEntryById (id);
-    return entry == nullptr || ! entry->isFactory;
+    return entry == nullptr || !entry->isFactory;
 }
 
 int ChordsetArrayData::removeEntry (int id)
 {
-    if (! isEditable (id))
+    if (!isEditable (id))
         return removeRefusedForFactory;
 
     LibraryEntryList::removeEntry (id);
@@ -45,7 +45,7 @@ int ChordsetArrayData::removeEntry (int id)
 
 int ChordsetArrayData::save (const ChordsetData& working, int selectedId, int& newId)
 {
-    if (! isEditable (selectedId))
+    if (!isEditable (selectedId))
         return factoryReadOnly;
 
     return LibraryEntryList::save (working, selectedId, newId);
@@ -53,7 +53,7 @@ int ChordsetArrayData::save (const ChordsetData& working, int selectedId, int& n
 
 void ChordsetArrayData::loadFromTree (const juce::ValueTree& stored)
 {
-    if (! stored.hasType (ids::chordsetArrayData) || stored.getNumChildren() == 0)
+    if (!stored.hasType (ids::chordsetArrayData) || stored.getNumChildren() == 0)
         return;
 
     for (const auto& child : stored)
@@ -64,20 +64,23 @@ void ChordsetArrayData::loadFromTree (const juce::ValueTree& stored)
 
 juce::ValueTree ChordsetArrayData::toTree() const
 {
-    return entriesToTree (ids::chordsetArrayData, [] (const ChordsetEntry& entry) { return ! entry.isFactory; });
+    return entriesToTree (ids::chordsetArrayData, [] (const ChordsetEntry& entry)
+                          { return !entry.isFactory; });
 }
 
 std::vector<std::shared_ptr<ChordsetEntry>> ChordsetArrayData::sortedEntries() const
 {
     // Partitioning the natural order keeps that order (and ties) within each group.
     auto sorted = LibraryEntryList::sortedEntries();
-    std::stable_partition (sorted.begin(), sorted.end(), [] (const auto& entry) { return entry->isFactory; });
+    std::stable_partition (sorted.begin(), sorted.end(), [] (const auto& entry)
+                           { return entry->isFactory; });
     return sorted;
 }
 
 void ChordsetArrayData::notifyListChanged()
 {
-    listeners.call ([] (Listener& l) { l.chordsetArrayChanged(); });
+    listeners.call ([] (Listener& l)
+                    { l.chordsetArrayChanged(); });
 }
 
 } // namespace chord_velvane

@@ -7,7 +7,8 @@ namespace chord_velvane
 {
 
 ChordsetData::ChordsetData (std::shared_ptr<juce::UndoManager> um)
-    : tree (ids::chordsetData), undoManager (std::move (um))
+    : tree (ids::chordsetData)
+    , undoManager (std::move (um))
 {
     tree.setProperty (ids::name, getDefaultName(), nullptr);
     tree.setProperty (ids::creation, juce::Time::currentTimeMillis(), nullptr);
@@ -32,7 +33,7 @@ void ChordsetData::setCreation (juce::int64 millisecondsSince1970)
 
 std::shared_ptr<ChordData> ChordsetData::getChord (int slotIndex) const
 {
-    if (! isWithin (slotIndex, numSlots - 1))
+    if (!isWithin (slotIndex, numSlots - 1))
         return nullptr;
 
     return chords[static_cast<size_t> (slotIndex)];
@@ -52,11 +53,11 @@ void ChordsetData::copyFrom (const ChordsetData& other)
 
 bool ChordsetData::isValidChordsetTree (const juce::ValueTree& stored)
 {
-    if (! stored.hasType (ids::chordsetData) || stored.getNumChildren() > numSlots)
+    if (!stored.hasType (ids::chordsetData) || stored.getNumChildren() > numSlots)
         return false;
 
     for (const auto& child : stored)
-        if (! child.hasType (ids::baseStepData))
+        if (!child.hasType (ids::baseStepData))
             return false;
 
     return true;
@@ -64,7 +65,7 @@ bool ChordsetData::isValidChordsetTree (const juce::ValueTree& stored)
 
 void ChordsetData::loadFrom (const juce::ValueTree& stored)
 {
-    if (! isValidChordsetTree (stored))
+    if (!isValidChordsetTree (stored))
         return;
 
     // A stored chordset that lacks its name or creation time gets the defaults, as a stored

@@ -20,7 +20,7 @@ namespace chord_velvane
     DataType provides getDefaultName(), a constructor taking an undo manager, copyFrom, loadFrom,
     getTree, getName, setName and setCreation. The derived list announces changes in
     notifyListChanged. Message thread only. */
-template <typename EntryType, typename DataType, std::shared_ptr<DataType> EntryType::* entryData>
+template <typename EntryType, typename DataType, std::shared_ptr<DataType> EntryType::*entryData>
 class LibraryEntryList
 {
 public:
@@ -51,7 +51,8 @@ public:
         drops a numeric "_n" suffix. */
     juce::String makeUniqueName (const juce::String& name) const
     {
-        return library_names::makeUnique (name, [this] (const juce::String& candidate) { return containsName (candidate); });
+        return library_names::makeUnique (name, [this] (const juce::String& candidate)
+                                          { return containsName (candidate); });
     }
 
     std::shared_ptr<EntryType> findEntryByName (const juce::String& name) const
@@ -93,7 +94,8 @@ public:
     /** Removes the entry (an unknown id changes nothing); an emptied list gets the default entry. */
     void removeEntry (int id)
     {
-        const auto found = std::find_if (entries.begin(), entries.end(), [id] (const auto& e) { return e->id == id; });
+        const auto found = std::find_if (entries.begin(), entries.end(), [id] (const auto& e)
+                                         { return e->id == id; });
 
         if (found == entries.end())
             return;
@@ -171,9 +173,7 @@ public:
     {
         auto sorted = entries;
         std::stable_sort (sorted.begin(), sorted.end(), [] (const auto& a, const auto& b)
-        {
-            return dataOf (*a).getName().compareNatural (dataOf (*b).getName()) < 0;
-        });
+                          { return dataOf (*a).getName().compareNatural (dataOf (*b).getName()) < 0; });
         return sorted;
     }
 

@@ -18,7 +18,7 @@ juce::String sanitize (const juce::String& name, const juce::String& defaultName
 
 juce::String makeUnique (const juce::String& name, const std::function<bool (const juce::String&)>& isTaken)
 {
-    if (! isTaken (name))
+    if (!isTaken (name))
         return name;
 
     auto base = name;
@@ -33,7 +33,7 @@ juce::String makeUnique (const juce::String& name, const std::function<bool (con
     }
 
     for (juce::int64 n = 1;; ++n)
-        if (const auto candidate = base + "_" + juce::String (n); ! isTaken (candidate))
+        if (const auto candidate = base + "_" + juce::String (n); !isTaken (candidate))
             return candidate;
 }
 

@@ -7,7 +7,8 @@ namespace chord_velvane
 {
 
 NoteData::NoteData (std::shared_ptr<juce::UndoManager> um, int noteNumber, int velocity, int gateLength)
-    : tree (ids::noteData), undoManager (std::move (um))
+    : tree (ids::noteData)
+    , undoManager (std::move (um))
 {
     // A fresh tree belongs to nobody yet: filling it is not an undoable change.
     tree.setProperty (ids::noteNumber, isWithin (noteNumber, maxNoteNumber) ? noteNumber : defaultNoteNumber, nullptr);
@@ -21,7 +22,8 @@ NoteData::NoteData (std::shared_ptr<juce::UndoManager> um, int noteNumber)
 }
 
 NoteData::NoteData (std::shared_ptr<juce::UndoManager> um, const juce::ValueTree& existingTree)
-    : tree (existingTree), undoManager (std::move (um))
+    : tree (existingTree)
+    , undoManager (std::move (um))
 {
 }
 
@@ -31,31 +33,27 @@ int NoteData::getGateLength() const { return static_cast<int> (tree[ids::gateLen
 
 void NoteData::setVelocity (int newVelocity)
 {
-    if (! isWithin (newVelocity, maxVelocity) || newVelocity == getVelocity())
+    if (!isWithin (newVelocity, maxVelocity) || newVelocity == getVelocity())
         return;
 
     tree.setProperty (ids::velocity, newVelocity, effectiveUndoManager (undoManager));
-    listeners.call ([] (Listener& l) { l.velocityChanged(); });
+    listeners.call ([] (Listener& l)
+                    { l.velocityChanged(); });
 }
 
 void NoteData::setGateLength (int newGateLength)
 {
-    if (! isWithin (newGateLength, maxGateLength) || newGateLength == getGateLength())
+    if (!isWithin (newGateLength, maxGateLength) || newGateLength == getGateLength())
         return;
 
     tree.setProperty (ids::gateLength, newGateLength, effectiveUndoManager (undoManager));
-    listeners.call ([] (Listener& l) { l.gateLengthChanged(); });
+    listeners.call ([] (Listener& l)
+                    { l.gateLengthChanged(); });
 }
 
 bool NoteData::isValidNoteTree (const juce::ValueTree& candidate)
 {
-    return candidate.hasType (ids::noteData)
-        && candidate.hasProperty (ids::noteNumber)
-        && candidate.hasProperty (ids::velocity)
-        && candidate.hasProperty (ids::gateLength)
-        && isWithin (static_cast<int> (candidate[ids::noteNumber]), maxNoteNumber)
-        && isWithin (static_cast<int> (candidate[ids::velocity]), maxVelocity)
-        && isWithin (static_cast<int> (candidate[ids::gateLength]), maxGateLength);
+    return candidate.hasType (ids::noteData) && candidate.hasProperty (ids::noteNumber) && candidate.hasProperty (ids::velocity) && candidate.hasProperty (ids::gateLength) && isWithin (static_cast<int> (candidate[ids::noteNumber]), maxNoteNumber) && isWithin (static_cast<int> (candidate[ids::velocity]), maxVelocity) && isWithin (static_cast<int> (candidate[ids::gateLength]), maxGateLength);
 }
 
 void NoteData::addListener (Listener* listener)

@@ -7,7 +7,9 @@ namespace chord_velvane
 {
 
 PageData::PageData (std::shared_ptr<juce::UndoManager> um, int index)
-    : tree (ids::pageData), undoManager (std::move (um)), pageIndex (index)
+    : tree (ids::pageData)
+    , undoManager (std::move (um))
+    , pageIndex (index)
 {
     for (int i = 0; i < numSteps; ++i)
     {
@@ -19,7 +21,7 @@ PageData::PageData (std::shared_ptr<juce::UndoManager> um, int index)
 
 std::shared_ptr<StepData> PageData::getStep (int stepIndex) const
 {
-    if (! isWithin (stepIndex, numSteps - 1))
+    if (!isWithin (stepIndex, numSteps - 1))
         return nullptr;
 
     return steps[static_cast<size_t> (stepIndex)];
@@ -33,7 +35,7 @@ void PageData::copyFrom (const PageData& other)
 
 void PageData::loadFrom (const juce::ValueTree& stored)
 {
-    if (! stored.hasType (ids::pageData))
+    if (!stored.hasType (ids::pageData))
         return;
 
     const auto numStored = std::min (stored.getNumChildren(), numSteps);

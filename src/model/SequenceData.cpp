@@ -7,9 +7,9 @@ namespace chord_velvane
 {
 
 SequenceData::SequenceData (std::shared_ptr<juce::UndoManager> um)
-    : tree (ids::sequenceData),
-      undoManager (std::move (um)),
-      listeners (std::make_shared<ListenerArray<Listener>>())
+    : tree (ids::sequenceData)
+    , undoManager (std::move (um))
+    , listeners (std::make_shared<ListenerArray<Listener>>())
 {
     tree.setProperty (ids::name, getDefaultName(), nullptr);
     tree.setProperty (ids::creation, juce::Time::currentTimeMillis(), nullptr);
@@ -57,7 +57,7 @@ void SequenceData::setPageSize (int newPageSize)
 
 std::shared_ptr<PageData> SequenceData::getPage (int pageIndex) const
 {
-    if (! isWithin (pageIndex, numPages - 1))
+    if (!isWithin (pageIndex, numPages - 1))
         return nullptr;
 
     return pages[static_cast<size_t> (pageIndex)];
@@ -80,15 +80,15 @@ void SequenceData::copyFrom (const SequenceData& other)
 
 void SequenceData::repairStoredSequence (juce::ValueTree& stored)
 {
-    if (! stored.hasProperty (ids::name))
+    if (!stored.hasProperty (ids::name))
         stored.setProperty (ids::name, getDefaultName(), nullptr);
 
-    if (! stored.hasProperty (ids::creation))
+    if (!stored.hasProperty (ids::creation))
         stored.setProperty (ids::creation, juce::Time::currentTimeMillis(), nullptr);
 
     const auto pageSize = static_cast<int> (stored[ids::pageSize]);
 
-    if (! stored.hasProperty (ids::pageSize) || pageSize <= 0)
+    if (!stored.hasProperty (ids::pageSize) || pageSize <= 0)
         stored.setProperty (ids::pageSize, minPageSize, nullptr);
     else if (pageSize > maxPageSize)
         stored.setProperty (ids::pageSize, maxPageSize, nullptr);
@@ -103,7 +103,7 @@ void SequenceData::loadFrom (const juce::ValueTree& stored)
         for (int i = 0; i < PageData::numSteps; ++i)
             page->getStep (i)->clear();
 
-    if (! stored.hasType (ids::sequenceData))
+    if (!stored.hasType (ids::sequenceData))
         return;
 
     // Only the properties need repairing on a copy; the pages read the stored children
@@ -140,7 +140,8 @@ void SequenceData::removeListener (Listener* listener)
 void SequenceData::notifyPageSizeChanged (int pageSize)
 {
     auto listenersToCall = listeners;
-    listenersToCall->call ([pageSize] (Listener& l) { l.pageSizeChanged (pageSize); });
+    listenersToCall->call ([pageSize] (Listener& l)
+                           { l.pageSizeChanged (pageSize); });
 }
 
 void SequenceData::valueTreePropertyChanged (juce::ValueTree& changedTree, const juce::Identifier& property)

@@ -7,7 +7,7 @@ namespace chord_velvane
 
 void SequenceDataList::loadFromTree (const juce::ValueTree& stored)
 {
-    if (! stored.hasType (ids::sequenceDataList))
+    if (!stored.hasType (ids::sequenceDataList))
         return;
 
     if (stored.getNumChildren() == 0)
@@ -30,12 +30,14 @@ void SequenceDataList::loadFromTree (const juce::ValueTree& stored)
 
 juce::ValueTree SequenceDataList::toTree() const
 {
-    return entriesToTree (ids::sequenceDataList, [] (const SequenceEntry&) { return true; });
+    return entriesToTree (ids::sequenceDataList, [] (const SequenceEntry&)
+                          { return true; });
 }
 
 void SequenceDataList::notifyListChanged()
 {
-    listeners.call ([] (Listener& l) { l.sequenceListChanged(); });
+    listeners.call ([] (Listener& l)
+                    { l.sequenceListChanged(); });
 }
 
 } // namespace chord_velvane

@@ -4,7 +4,9 @@ namespace chord_velvane
 {
 
 StepData::StepData (std::shared_ptr<juce::UndoManager> um, int page, int step)
-    : BaseStepData (std::move (um)), pageIndex (page), stepIndex (step)
+    : BaseStepData (std::move (um))
+    , pageIndex (page)
+    , stepIndex (step)
 {
 }
 

@@ -20,16 +20,16 @@ KestrixVelvanePluginAudioProcessor::BusesProperties KestrixVelvanePluginAudioPro
 }
 
 KestrixVelvanePluginAudioProcessor::KestrixVelvanePluginAudioProcessor()
-    : juce::AudioProcessor (makeBusesProperties()),
-      undoManager (createInstanceUndoManager()),
-      sequenceDataList (sharedController->getSequenceDataList()),
-      chordsetArrayData (sharedController->getChordsetArrayData()),
-      mainController (undoManager, sequenceDataList, chordsetArrayData, midiMessageBroadcaster, midiMessageBridge,
+    : juce::AudioProcessor (makeBusesProperties())
+    , undoManager (createInstanceUndoManager())
+    , sequenceDataList (sharedController->getSequenceDataList())
+    , chordsetArrayData (sharedController->getChordsetArrayData())
+    , mainController (undoManager, sequenceDataList, chordsetArrayData, midiMessageBroadcaster, midiMessageBridge,
                       sequenceDataSelector, sequenceDataFocusManager, chordsetDataSelector, chordsetDataFocusManager,
                       stepDataFocusManager, chordRecommendModeManager, chordRecommendFilterManager,
                       performanceModeRecommendManager, pageStateManager,
-                      { &pmPageStateManagers[0], &pmPageStateManagers[1] }),
-      recommendationPageCounter (chordRecommendFilterManager, performanceModeRecommendManager, pageStateManager,
+                      { &pmPageStateManagers[0], &pmPageStateManagers[1] })
+    , recommendationPageCounter (chordRecommendFilterManager, performanceModeRecommendManager, pageStateManager,
                                  { &pmPageStateManagers[0], &pmPageStateManagers[1] })
 {
     // Hosts on Linux may call us from their own main thread while JUCE's message loop runs on
@@ -92,23 +92,23 @@ void KestrixVelvanePluginAudioProcessor::releaseResources()
 //==============================================================================
 void KestrixVelvanePluginAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
 {
-    const juce::ScopedNoDenormals noDenormals;                       // 1
+    const juce::ScopedNoDenormals noDenormals; // 1
 
-    clearOutputsWithoutInput (buffer);                               // 2
-    handOffHostMidi (midi);                                          // 3, 4
+    clearOutputsWithoutInput (buffer); // 2
+    handOffHostMidi (midi); // 3, 4
 
     const auto wasPlaying = sequenceStateManager.isPlaying();
-    followTransport();                                               // 5
-    const auto blockSteps = advanceClock (buffer.getNumSamples());   // 6
+    followTransport(); // 5
+    const auto blockSteps = advanceClock (buffer.getNumSamples()); // 6
 
     midi.ensureSize (reservedMidiEvents);
-    advanceStep (midi, blockSteps);                                  // 7
-    runNotePhases (midi, blockSteps);                                // 8, 9, 10
-    cleanUpAfterStop (midi, wasPlaying);                             // 11
-    renderPreview (buffer, midi);                                    // 12
+    advanceStep (midi, blockSteps); // 7
+    runNotePhases (midi, blockSteps); // 8, 9, 10
+    cleanUpAfterStop (midi, wasPlaying); // 11
+    renderPreview (buffer, midi); // 12
     stepSequencer.postFinishedRecordings();
 
-    buffer.applyGain (outputGain);                                   // 13
+    buffer.applyGain (outputGain); // 13
 }
 
 void KestrixVelvanePluginAudioProcessor::clearOutputsWithoutInput (juce::AudioBuffer<float>& buffer) const
@@ -122,7 +122,7 @@ void KestrixVelvanePluginAudioProcessor::clearOutputsWithoutInput (juce::AudioBu
 
 void KestrixVelvanePluginAudioProcessor::handOffHostMidi (juce::MidiBuffer& midi)
 {
-    if (! midi.isEmpty())
+    if (!midi.isEmpty())
         midiMessageBroadcaster.post (midi);
 
     midi.clear();

@@ -7,13 +7,13 @@ NoteExclusiveSound::NoteExclusiveSound (const juce::String& soundName, juce::Aud
                                         const juce::BigInteger& notes, int rootNote,
                                         double attackSeconds, double releaseSeconds,
                                         double maxSampleLengthSeconds)
-    : name (soundName),
-      sourceSampleRate (source.sampleRate),
-      midiNotes (notes),
-      midiRootNote (rootNote)
+    : name (soundName)
+    , sourceSampleRate (source.sampleRate)
+    , midiNotes (notes)
+    , midiRootNote (rootNote)
 {
     if (sourceSampleRate <= 0.0 || source.lengthInSamples <= 0)
-        return;   // keeps the envelope's defaults and plays nothing
+        return; // keeps the envelope's defaults and plays nothing
 
     length = (int) juce::jmin ((juce::int64) source.lengthInSamples,
                                (juce::int64) (maxSampleLengthSeconds * sourceSampleRate));

@@ -23,11 +23,11 @@ public:
     bool appliesToNote (int midiNoteNumber) override;
     bool appliesToChannel (int midiChannel) override;
 
-    const juce::String& getName() const noexcept                      { return name; }
-    const juce::AudioBuffer<float>* getAudioData() const noexcept     { return data.get(); }
-    double getSourceSampleRate() const noexcept                       { return sourceSampleRate; }
-    int getLength() const noexcept                                    { return length; }
-    int getMidiRootNote() const noexcept                              { return midiRootNote; }
+    const juce::String& getName() const noexcept { return name; }
+    const juce::AudioBuffer<float>* getAudioData() const noexcept { return data.get(); }
+    double getSourceSampleRate() const noexcept { return sourceSampleRate; }
+    int getLength() const noexcept { return length; }
+    int getMidiRootNote() const noexcept { return midiRootNote; }
     const juce::ADSR::Parameters& getEnvelopeParameters() const noexcept { return envelopeParameters; }
 
     /** Frames kept after the end of the sample, so interpolation never reads past the data. */

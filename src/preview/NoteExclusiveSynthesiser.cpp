@@ -28,11 +28,10 @@ void NoteExclusiveSynthesiser::fadeOutVoices (int midiChannel, int midiNoteNumbe
     for (auto* voice : voices)
     {
         auto* exclusiveVoice = dynamic_cast<NoteExclusiveVoice*> (voice);
-        if (exclusiveVoice == nullptr || ! exclusiveVoice->isVoiceActive() || exclusiveVoice->isFadingOut())
+        if (exclusiveVoice == nullptr || !exclusiveVoice->isVoiceActive() || exclusiveVoice->isFadingOut())
             continue;
 
-        if (midiNoteNumber == anyNote
-            || (voice->getCurrentlyPlayingNote() == midiNoteNumber && voice->isPlayingChannel (midiChannel)))
+        if (midiNoteNumber == anyNote || (voice->getCurrentlyPlayingNote() == midiNoteNumber && voice->isPlayingChannel (midiChannel)))
             exclusiveVoice->fadeOut (fastFadeSeconds);
     }
 }
@@ -41,7 +40,7 @@ void NoteExclusiveSynthesiser::noteOn (int midiChannel, int midiNoteNumber, floa
 {
     const juce::ScopedLock sl (lock);
 
-    if (! soundOnForAudio.load())
+    if (!soundOnForAudio.load())
     {
         fadeOutVoices (midiChannel, anyNote);
         return;

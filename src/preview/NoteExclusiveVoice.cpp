@@ -18,8 +18,7 @@ void NoteExclusiveVoice::startNote (int midiNoteNumber, float velocity, juce::Sy
 
     fadingOut = false;
     fadeGain = 1.0f;
-    pitchRatio = std::pow (2.0, (midiNoteNumber - sound->getMidiRootNote()) / 12.0)
-               * sound->getSourceSampleRate() / getSampleRate();
+    pitchRatio = std::pow (2.0, (midiNoteNumber - sound->getMidiRootNote()) / 12.0) * sound->getSourceSampleRate() / getSampleRate();
     sourceSamplePosition = 0.0;
     leftGain = velocity;
     rightGain = velocity;
@@ -31,13 +30,13 @@ void NoteExclusiveVoice::startNote (int midiNoteNumber, float velocity, juce::Sy
 
 void NoteExclusiveVoice::stopNote (float, bool allowTailOff)
 {
-    if (! allowTailOff)
+    if (!allowTailOff)
     {
         free();
         return;
     }
 
-    if (fadingOut || ! envelope.isActive())
+    if (fadingOut || !envelope.isActive())
         return;
 
     if (envelope.getParameters().release > 0.0f)
@@ -48,7 +47,7 @@ void NoteExclusiveVoice::stopNote (float, bool allowTailOff)
 
 void NoteExclusiveVoice::fadeOut (double seconds)
 {
-    if (! isVoiceActive() || fadingOut)
+    if (!isVoiceActive() || fadingOut)
         return;
 
     fadingOut = true;

@@ -6,7 +6,7 @@ namespace chord_velvane
 {
 
 // Rows: embedded bytes, byte size, file name, lowest note, number of notes, root note.
-const std::array<PreviewSampleRow, 20> previewSampleMap {{
+const std::array<PreviewSampleRow, 20> previewSampleMap { {
     PreviewSampleRow { ChordVelvaneBinaryData::EP1_024_wav, ChordVelvaneBinaryData::EP1_024_wavSize, "EP1_024.wav", 15, 12, 24 },
     PreviewSampleRow { ChordVelvaneBinaryData::EP1_028_wav, ChordVelvaneBinaryData::EP1_028_wavSize, "EP1_028.wav", 27, 3, 28 },
     PreviewSampleRow { ChordVelvaneBinaryData::EP1_032_wav, ChordVelvaneBinaryData::EP1_032_wavSize, "EP1_032.wav", 30, 4, 32 },
@@ -27,6 +27,6 @@ const std::array<PreviewSampleRow, 20> previewSampleMap {{
     PreviewSampleRow { ChordVelvaneBinaryData::EP1_092_wav, ChordVelvaneBinaryData::EP1_092_wavSize, "EP1_092.wav", 90, 4, 92 },
     PreviewSampleRow { ChordVelvaneBinaryData::EP1_096_wav, ChordVelvaneBinaryData::EP1_096_wavSize, "EP1_096.wav", 94, 4, 96 },
     PreviewSampleRow { ChordVelvaneBinaryData::EP1_100_wav, ChordVelvaneBinaryData::EP1_100_wavSize, "EP1_100.wav", 98, 9, 100 },
-}};
+} };
 
 } // namespace chord_velvane

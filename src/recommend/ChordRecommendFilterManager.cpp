@@ -29,8 +29,8 @@ namespace
 ChordRecommendFilterManager::ChordRecommendFilterManager (ChordRecommendModeManager& modeManagerToUse,
                                                           SequenceDataFocusManager&,
                                                           ChordsetDataFocusManager& chordsetFocusToUse)
-    : modeManager (modeManagerToUse),
-      chordsetFocus (chordsetFocusToUse)
+    : modeManager (modeManagerToUse)
+    , chordsetFocus (chordsetFocusToUse)
 {
     modeManager.addListener (this);
     chordsetFocus.addListener (this);
@@ -80,19 +80,20 @@ void ChordRecommendFilterManager::focusedChordsChanged()
 
 void ChordRecommendFilterManager::filterModeChanged (StandardFilterModeManager&)
 {
-    if (isStandardMode() && ! resettingFilterMode)
+    if (isStandardMode() && !resettingFilterMode)
         rebuild();
 }
 
 void ChordRecommendFilterManager::rebuild()
 {
-    if (! isStandardMode())
+    if (!isStandardMode())
         return;
 
     const auto selectedChord = ChordStockSelection::firstSelectedChord (chordsetFocus);
     recommendations.store (candidatesFor (selectedChord.get(), filterModeManager.getMode()));
 
-    listeners.call ([] (Listener& l) { l.recommendationsChanged(); });
+    listeners.call ([] (Listener& l)
+                    { l.recommendationsChanged(); });
 }
 
 } // namespace chord_velvane

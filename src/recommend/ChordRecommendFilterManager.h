@@ -14,10 +14,10 @@ class SequenceDataFocusManager;
     chord ("Velvane") or its other root-position voicings ("Voicing"). The list follows the
     chord-stock selection, that chord's notes, the filter mode and the recommendation mode; it is
     left untouched while Performance mode is selected. Message thread only. */
-class ChordRecommendFilterManager : private BaseStepData::Listener,
-                                    private ChordRecommendModeManager::Listener,
-                                    private ChordsetDataFocusManager::Listener,
-                                    private StandardFilterModeManager::Listener
+class ChordRecommendFilterManager : private BaseStepData::Listener
+    , private ChordRecommendModeManager::Listener
+    , private ChordsetDataFocusManager::Listener
+    , private StandardFilterModeManager::Listener
 {
 public:
     class Listener

@@ -9,7 +9,8 @@ void ChordRecommendModeManager::setMode (int newMode)
         return;
 
     mode.store (newMode);
-    listeners.call ([newMode] (Listener& l) { l.recommendModeChanged (newMode); });
+    listeners.call ([newMode] (Listener& l)
+                    { l.recommendModeChanged (newMode); });
 }
 
 } // namespace chord_velvane

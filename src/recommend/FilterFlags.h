@@ -35,7 +35,7 @@ public:
     /** Applies the toggle rule; returns false (and changes nothing) for an index out of range. */
     bool toggle (int index) noexcept
     {
-        if (! isValidIndex (index))
+        if (!isValidIndex (index))
             return false;
 
         const auto i = static_cast<std::size_t> (index);
@@ -47,7 +47,7 @@ public:
             return true;
         }
 
-        flags[i] = ! flags[i];
+        flags[i] = !flags[i];
 
         if (allEqual (false))
             flags.fill (true);

@@ -11,7 +11,8 @@ void PageStateManager::setPageCount (int newCount)
         return;
 
     pageCount = newCount;
-    listeners.call ([newCount] (Listener& l) { l.pageCountChanged (newCount); });
+    listeners.call ([newCount] (Listener& l)
+                    { l.pageCountChanged (newCount); });
 }
 
 void PageStateManager::setCurrentPage (int newPage)
@@ -33,7 +34,8 @@ void PageStateManager::stepPage (int delta)
 void PageStateManager::changeCurrentPage (int newPage)
 {
     currentPage = newPage;
-    listeners.call ([newPage] (Listener& l) { l.currentPageChanged (newPage); });
+    listeners.call ([newPage] (Listener& l)
+                    { l.currentPageChanged (newPage); });
 }
 
 } // namespace chord_velvane

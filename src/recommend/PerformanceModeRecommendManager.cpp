@@ -17,16 +17,16 @@ namespace
 
     bool isStockChord (const BaseStepData& item) { return dynamic_cast<const ChordData*> (&item) != nullptr; }
     bool isSequencerStep (const BaseStepData& item) { return dynamic_cast<const StepData*> (&item) != nullptr; }
-    bool isRecommendationChord (const BaseStepData& item) { return ! isStockChord (item) && ! isSequencerStep (item); }
+    bool isRecommendationChord (const BaseStepData& item) { return !isStockChord (item) && !isSequencerStep (item); }
 }
 
 PerformanceModeRecommendManager::PerformanceModeRecommendManager (ChordRecommendModeManager& modeManagerToUse,
                                                                   ChordsetDataFocusManager& chordsetFocusToUse,
                                                                   StepDataFocusManager& stepFocusToUse)
-    : modeManager (modeManagerToUse),
-      chordsetFocus (chordsetFocusToUse),
-      stepFocus (stepFocusToUse),
-      recordModeManager (modeManagerToUse)
+    : modeManager (modeManagerToUse)
+    , chordsetFocus (chordsetFocusToUse)
+    , stepFocus (stepFocusToUse)
+    , recordModeManager (modeManagerToUse)
 {
     modeManager.addListener (this);
     chordsetFocus.addListener (this);
@@ -99,12 +99,13 @@ int PerformanceModeRecommendManager::paneShowing (const BaseStepData* chord) con
 bool PerformanceModeRecommendManager::isStockChordFocused() const
 {
     const auto focused = stepFocus.getFocused();
-    return ! focused.empty() && focused.front() != nullptr && isStockChord (*focused.front());
+    return !focused.empty() && focused.front() != nullptr && isStockChord (*focused.front());
 }
 
 void PerformanceModeRecommendManager::notifyPaneChanged (int pane)
 {
-    listeners.call ([pane] (Listener& l) { l.paneChanged (pane); });
+    listeners.call ([pane] (Listener& l)
+                    { l.paneChanged (pane); });
 }
 
 //==============================================================================
@@ -117,19 +118,19 @@ void PerformanceModeRecommendManager::recommendModeChanged (int newMode)
 
 void PerformanceModeRecommendManager::focusedChordsChanged()
 {
-    if (isPerformanceMode() && ! busy)
+    if (isPerformanceMode() && !busy)
         startFromChordStock();
 }
 
 void PerformanceModeRecommendManager::stepDataChanged (BaseStepData& chord)
 {
-    if (isPerformanceMode() && ! busy && ChordStockSelection::isSelectedChord (chordsetFocus, chord))
+    if (isPerformanceMode() && !busy && ChordStockSelection::isSelectedChord (chordsetFocus, chord))
         startFromChordStock();
 }
 
 void PerformanceModeRecommendManager::startFromChordStock()
 {
-    if (! isPerformanceMode())
+    if (!isPerformanceMode())
         return;
 
     const auto selectedChord = ChordStockSelection::firstSelectedChord (chordsetFocus);
@@ -173,7 +174,7 @@ void PerformanceModeRecommendManager::focusChanged()
     lastFocusedItem = chosen;
     lastFocusedChord = chosen->clone();
 
-    if (! isPerformanceMode() || ! isRecommendationChord (*chosen))
+    if (!isPerformanceMode() || !isRecommendationChord (*chosen))
         return;
 
     const auto choicePane = paneShowing (chosen.get());
@@ -184,7 +185,7 @@ void PerformanceModeRecommendManager::focusChanged()
     const auto targetPane = 1 - choicePane;
     fillPane (panes[(size_t) targetPane], chosen->getNoteNumbers());
 
-    if (recordModeManager.isRecording() && ! isStockChordFocused())
+    if (recordModeManager.isRecording() && !isStockChordFocused())
         recordChoice (*chosen, targetPane);
 
     lastPane = targetPane;
@@ -247,7 +248,7 @@ std::shared_ptr<BaseStepData> PerformanceModeRecommendManager::recordingSeed() c
     // A chord-stock chord or a step belongs to the user, who may have edited it after focusing
     // it; its present notes are taken, so that turning recording on never brings back an older
     // version of the chord in front of the user.
-    if (lastFocusedItem != nullptr && ! isRecommendationChord (*lastFocusedItem))
+    if (lastFocusedItem != nullptr && !isRecommendationChord (*lastFocusedItem))
         return lastFocusedItem->clone();
 
     return lastFocusedChord;

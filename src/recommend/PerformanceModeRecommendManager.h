@@ -18,12 +18,12 @@ namespace chord_velvane
     needs no new lookup. With recording on, every choice is also written into the chord stock,
     one slot after another. Active only while the recommendation mode is Performance; the panes
     persist while the editor is closed. Message thread only. */
-class PerformanceModeRecommendManager : private BaseStepData::Listener,
-                                        private ChordRecommendModeManager::Listener,
-                                        private ChordsetDataFocusManager::Listener,
-                                        private StepDataFocusManager::Listener,
-                                        private StandardFilterModeManager::Listener,
-                                        private RecordModeManager::Listener
+class PerformanceModeRecommendManager : private BaseStepData::Listener
+    , private ChordRecommendModeManager::Listener
+    , private ChordsetDataFocusManager::Listener
+    , private StepDataFocusManager::Listener
+    , private StandardFilterModeManager::Listener
+    , private RecordModeManager::Listener
 {
 public:
     static constexpr int numPanes = 2;

@@ -6,7 +6,8 @@ namespace chord_velvane
 void PolyStateManager::toggle (int index)
 {
     if (flags.toggle (index))
-        listeners.call ([] (Listener& l) { l.polyStateChanged(); });
+        listeners.call ([] (Listener& l)
+                        { l.polyStateChanged(); });
 }
 
 } // namespace chord_velvane

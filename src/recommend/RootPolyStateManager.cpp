@@ -17,12 +17,14 @@ RootPolyStateManager::~RootPolyStateManager()
 
 void RootPolyStateManager::rootStateChanged()
 {
-    listeners.call ([] (Listener& l) { l.rootFilterChanged(); });
+    listeners.call ([] (Listener& l)
+                    { l.rootFilterChanged(); });
 }
 
 void RootPolyStateManager::polyStateChanged()
 {
-    listeners.call ([] (Listener& l) { l.noteCountFilterChanged(); });
+    listeners.call ([] (Listener& l)
+                    { l.noteCountFilterChanged(); });
 }
 
 } // namespace chord_velvane

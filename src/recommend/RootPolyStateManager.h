@@ -7,8 +7,8 @@ namespace chord_velvane
 {
 
 /** The root and note-count filters of one recommendation pane, relaying the changes of both. */
-class RootPolyStateManager : private RootStateManager::Listener,
-                             private PolyStateManager::Listener
+class RootPolyStateManager : private RootStateManager::Listener
+    , private PolyStateManager::Listener
 {
 public:
     class Listener

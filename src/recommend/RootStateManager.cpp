@@ -6,7 +6,8 @@ namespace chord_velvane
 void RootStateManager::toggle (int pitchClass)
 {
     if (flags.toggle (pitchClass))
-        listeners.call ([] (Listener& l) { l.rootStateChanged(); });
+        listeners.call ([] (Listener& l)
+                        { l.rootStateChanged(); });
 }
 
 } // namespace chord_velvane

@@ -9,7 +9,8 @@ void StandardFilterModeManager::setMode (int newMode)
         return;
 
     mode = newMode;
-    listeners.call ([this] (Listener& l) { l.filterModeChanged (*this); });
+    listeners.call ([this] (Listener& l)
+                    { l.filterModeChanged (*this); });
 }
 
 } // namespace chord_velvane

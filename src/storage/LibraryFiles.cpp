@@ -9,74 +9,80 @@ namespace chord_velvane
 {
 namespace
 {
-/** Library files that exist but did not load in this process. They are moved aside before the
+    /** Library files that exist but did not load in this process. They are moved aside before the
     first write replaces them. Shared by every LibraryFiles object, as the library is. */
-class UnloadedFiles
-{
-public:
-    static UnloadedFiles& get()
+    class UnloadedFiles
     {
-        static UnloadedFiles instance;
-        return instance;
+    public:
+        static UnloadedFiles& get()
+        {
+            static UnloadedFiles instance;
+            return instance;
+        }
+
+        void mark (const juce::File& file, bool unloaded)
+        {
+            const juce::ScopedLock sl (lock);
+
+            if (unloaded)
+                paths.insert (file.getFullPathName());
+            else
+                paths.erase (file.getFullPathName());
+        }
+
+        bool isMarked (const juce::File& file) const
+        {
+            const juce::ScopedLock sl (lock);
+            return paths.count (file.getFullPathName()) > 0;
+        }
+
+    private:
+        juce::CriticalSection lock;
+        std::set<juce::String> paths;
+    };
+
+    juce::File backupFileFor (const juce::File& file)
+    {
+        const auto stamp = juce::Time::getCurrentTime().formatted ("%Y%m%d-%H%M%S");
+        const auto baseName = file.getFileName() + ".unreadable-" + stamp;
+        auto backup = file.getSiblingFile (baseName);
+
+        for (int n = 2; backup.exists(); ++n)
+            backup = file.getSiblingFile (baseName + "-" + juce::String (n));
+
+        return backup;
     }
 
-    void mark (const juce::File& file, bool unloaded)
+    /** Keeps a file that did not load out of the way of the write that would replace it. */
+    bool moveAsideIfUnloaded (const juce::File& file)
     {
-        const juce::ScopedLock sl (lock);
+        auto& unloaded = UnloadedFiles::get();
 
-        if (unloaded)
-            paths.insert (file.getFullPathName());
-        else
-            paths.erase (file.getFullPathName());
-    }
+        if (!unloaded.isMarked (file))
+            return true;
 
-    bool isMarked (const juce::File& file) const
-    {
-        const juce::ScopedLock sl (lock);
-        return paths.count (file.getFullPathName()) > 0;
-    }
+        if (file.existsAsFile())
+        {
+            const auto backup = backupFileFor (file);
 
-private:
-    juce::CriticalSection lock;
-    std::set<juce::String> paths;
-};
+            if (!file.moveFileTo (backup) && !file.copyFileTo (backup))
+                return false;
+        }
 
-juce::File backupFileFor (const juce::File& file)
-{
-    const auto stamp = juce::Time::getCurrentTime().formatted ("%Y%m%d-%H%M%S");
-    const auto baseName = file.getFileName() + ".unreadable-" + stamp;
-    auto backup = file.getSiblingFile (baseName);
-
-    for (int n = 2; backup.exists(); ++n)
-        backup = file.getSiblingFile (baseName + "-" + juce::String (n));
-
-    return backup;
-}
-
-/** Keeps a file that did not load out of the way of the write that would replace it. */
-bool moveAsideIfUnloaded (const juce::File& file)
-{
-    auto& unloaded = UnloadedFiles::get();
-
-    if (! unloaded.isMarked (file))
+        unloaded.mark (file, false);
         return true;
-
-    if (file.existsAsFile())
-    {
-        const auto backup = backupFileFor (file);
-
-        if (! file.moveFileTo (backup) && ! file.copyFileTo (backup))
-            return false;
     }
-
-    unloaded.mark (file, false);
-    return true;
-}
 } // namespace
 
-LibraryFiles::LibraryFiles() : LibraryFiles (getDefaultLibraryFolder()) {}
+LibraryFiles::LibraryFiles()
+    : LibraryFiles (getDefaultLibraryFolder())
+{
+}
 
-LibraryFiles::LibraryFiles (const juce::File& libraryFolder) : folder (libraryFolder) {}
+LibraryFiles::LibraryFiles (const juce::File& libraryFolder)
+    : folder (libraryFolder)
+{
+}
 
 juce::File LibraryFiles::getDefaultLibraryFolder()
 {
@@ -99,14 +105,14 @@ juce::File LibraryFiles::getMidiExportFile() const { return fileInFolder (midiEx
 
 bool LibraryFiles::readTree (const juce::File& file, const juce::Identifier& rootType, juce::ValueTree& result) const
 {
-    if (file == juce::File() || ! file.exists() || file.isDirectory())
+    if (file == juce::File() || !file.exists() || file.isDirectory())
         return false;
 
     const auto element = juce::XmlDocument::parse (file);
     const auto loaded = element != nullptr && element->hasTagName (rootType.toString());
-    UnloadedFiles::get().mark (file, ! loaded);
+    UnloadedFiles::get().mark (file, !loaded);
 
-    if (! loaded)
+    if (!loaded)
         return false;
 
     result = juce::ValueTree::fromXml (*element);
@@ -118,10 +124,10 @@ bool LibraryFiles::writeElement (const juce::File& file, const juce::XmlElement&
     if (folder == juce::File())
         return false;
 
-    if (! folder.isDirectory() && folder.createDirectory().failed())
+    if (!folder.isDirectory() && folder.createDirectory().failed())
         return false;
 
-    if (! moveAsideIfUnloaded (file))
+    if (!moveAsideIfUnloaded (file))
         return false;
 
     return element.writeTo (file);
@@ -131,7 +137,7 @@ bool LibraryFiles::readSequenceLibrary (SequenceDataList& sequences) const
 {
     juce::ValueTree stored;
 
-    if (! readTree (getSequenceFile(), ids::sequenceDataList, stored))
+    if (!readTree (getSequenceFile(), ids::sequenceDataList, stored))
         return false;
 
     sequences.loadFromTree (stored);
@@ -142,7 +148,7 @@ bool LibraryFiles::readChordsetLibrary (ChordsetArrayData& chordsets) const
 {
     juce::ValueTree stored;
 
-    if (! readTree (getChordsetFile(), ids::chordsetArrayData, stored))
+    if (!readTree (getChordsetFile(), ids::chordsetArrayData, stored))
         return false;
 
     chordsets.loadFromTree (stored);
@@ -166,7 +172,7 @@ bool LibraryFiles::writeChordsetLibrary (const ChordsetArrayData& chordsets) con
     juce::XmlElement element (ids::chordsetArrayData);
 
     for (const auto& entry : chordsets.getEntries())
-        if (! entry->isFactory)
+        if (!entry->isFactory)
             element.addChildElement (entry->chordset->getTree().createXml().release());
 
     return writeElement (getChordsetFile(), element);

@@ -4,21 +4,27 @@ namespace chord_velvane
 {
 namespace
 {
-const juce::Identifier userSettingsTag { "UserSettings" };
-const juce::Identifier appVersionAttribute { "AppVersion" };
-const juce::Identifier windowSizeAttribute { "WindowSize" };
+    const juce::Identifier userSettingsTag { "UserSettings" };
+    const juce::Identifier appVersionAttribute { "AppVersion" };
+    const juce::Identifier windowSizeAttribute { "WindowSize" };
 
-std::unique_ptr<juce::XmlElement> makeDefaultSettings()
-{
-    auto element = std::make_unique<juce::XmlElement> (userSettingsTag);
-    element->setAttribute (appVersionAttribute, UserSettingsFile::appVersion);
-    return element;
-}
+    std::unique_ptr<juce::XmlElement> makeDefaultSettings()
+    {
+        auto element = std::make_unique<juce::XmlElement> (userSettingsTag);
+        element->setAttribute (appVersionAttribute, UserSettingsFile::appVersion);
+        return element;
+    }
 } // namespace
 
-UserSettingsFile::UserSettingsFile() : UserSettingsFile (getDefaultSettingsFolder()) {}
+UserSettingsFile::UserSettingsFile()
+    : UserSettingsFile (getDefaultSettingsFolder())
+{
+}
 
-UserSettingsFile::UserSettingsFile (const juce::File& settingsFolder) : folder (settingsFolder) {}
+UserSettingsFile::UserSettingsFile (const juce::File& settingsFolder)
+    : folder (settingsFolder)
+{
+}
 
 juce::File UserSettingsFile::getDefaultSettingsFolder()
 {
@@ -39,7 +45,7 @@ std::unique_ptr<juce::XmlElement> UserSettingsFile::parseSettings() const
 {
     const auto file = getSettingsFile();
 
-    if (file == juce::File() || ! file.existsAsFile())
+    if (file == juce::File() || !file.existsAsFile())
         return nullptr;
 
     return juce::XmlDocument::parse (file);
@@ -47,12 +53,12 @@ std::unique_ptr<juce::XmlElement> UserSettingsFile::parseSettings() const
 
 void UserSettingsFile::ensureSettingsVersion() const
 {
-    if (! getSettingsFile().existsAsFile())
+    if (!getSettingsFile().existsAsFile())
         return;
 
     const auto element = parseSettings();
 
-    if (element == nullptr || ! element->hasAttribute (appVersionAttribute.toString()))
+    if (element == nullptr || !element->hasAttribute (appVersionAttribute.toString()))
         writeDefaultSettings();
 }
 
@@ -61,7 +67,7 @@ bool UserSettingsFile::writeDefaultSettings() const
     if (folder == juce::File())
         return false;
 
-    if (! folder.isDirectory() && folder.createDirectory().failed())
+    if (!folder.isDirectory() && folder.createDirectory().failed())
         return false;
 
     return makeDefaultSettings()->writeTo (getSettingsFile());
@@ -69,7 +75,7 @@ bool UserSettingsFile::writeDefaultSettings() const
 
 bool UserSettingsFile::writeWindowSize (int windowSize) const
 {
-    if (! getSettingsFile().existsAsFile() && ! writeDefaultSettings())
+    if (!getSettingsFile().existsAsFile() && !writeDefaultSettings())
         return false;
 
     // A file that cannot be parsed is replaced: keeping the window size matters more than
@@ -85,14 +91,14 @@ bool UserSettingsFile::writeWindowSize (int windowSize) const
 
 int UserSettingsFile::readWindowSize() const
 {
-    if (! getSettingsFile().existsAsFile())
+    if (!getSettingsFile().existsAsFile())
         writeDefaultSettings();
 
     ensureSettingsVersion();
 
     const auto element = parseSettings();
 
-    if (element == nullptr || ! element->hasAttribute (windowSizeAttribute.toString()))
+    if (element == nullptr || !element->hasAttribute (windowSizeAttribute.toString()))
         return -1;
 
     return element->getIntAttribute (windowSizeAttribute);

@@ -32,7 +32,6 @@ void processBlockWithSoundingNotes (benchmark::State& state)
         processor.processBlock (buffer, midi);
         benchmark::DoNotOptimize (buffer.getReadPointer (0));
     }
-
 }
 
 } // namespace

@@ -24,7 +24,7 @@ juce::Array<int> chordWithMostVoicings()
     for (int i = 0; i < getNumChordProgressions(); ++i)
     {
         const auto& record = getChordProgressionAt (i);
-        if (record.category == eMaj && record.notes[0] % 12 == 8 && ! juce::String (record.name).containsChar ('/'))
+        if (record.category == eMaj && record.notes[0] % 12 == 8 && !juce::String (record.name).containsChar ('/'))
             return chordNotesOf (record);
     }
     return {};
@@ -41,7 +41,11 @@ struct Wiring : test::RecommendFixture
     }
 };
 
-enum Source { followUps, voicings };
+enum Source
+{
+    followUps,
+    voicings
+};
 
 juce::Array<int> chordFor (Source source)
 {

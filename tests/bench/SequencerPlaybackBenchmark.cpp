@@ -45,7 +45,7 @@ void BM_ProcessBlockWhilePlayingWith16Voices (benchmark::State& state)
         processor.processBlock (buffer, midi);
     };
 
-    for (int i = 0; i < 200; ++i)   // warm up: every voice busy
+    for (int i = 0; i < 200; ++i) // warm up: every voice busy
         runBlock();
 
     int activeVoices = 0;

@@ -30,7 +30,7 @@ struct ChordName
 
 int pitchClassOf (const std::string& text)
 {
-    for (int pc = 11; pc >= 0; --pc)      // "C#" before "C"
+    for (int pc = 11; pc >= 0; --pc) // "C#" before "C"
         if (text.rfind (noteNames[(size_t) pc], 0) == 0)
             return pc;
     return -1;
@@ -61,7 +61,7 @@ bool isChord (const ChordName& name, int root, const std::set<std::string>& qual
 
 struct Step
 {
-    int offset;                         // semitones above the key's tonic
+    int offset; // semitones above the key's tonic
     std::set<std::string> qualities;
 };
 
@@ -69,7 +69,7 @@ struct Family
 {
     const char* name;
     std::vector<Step> steps;
-    bool loops;                         // the last chord leads back to the first
+    bool loops; // the last chord leads back to the first
 };
 
 struct Tally
@@ -94,7 +94,7 @@ Tally tallyTransition (int key, const Step& from, const Step& to)
     {
         const auto& record = getChordProgressionAt (i);
         const auto name = parseName (record.name);
-        if (! isTypicalVoicing (record) || name.bass != name.root || ! isChord (name, root, from.qualities))
+        if (!isTypicalVoicing (record) || name.bass != name.root || !isChord (name, root, from.qualities))
             continue;
 
         ++tally.voicings;
@@ -120,11 +120,9 @@ const std::vector<Family>& families()
         { "50s I-vi-IV-V", { { 0, { "" } }, { 9, { "m" } }, { 5, { "" } }, { 7, { "" } } }, true },
         { "I-iii-IV-V", { { 0, { "" } }, { 4, { "m" } }, { 5, { "" } }, { 7, { "" } } }, true },
         { "I-bVII-IV", { { 0, { "" } }, { 10, { "" } }, { 5, { "" } } }, true },
-        { "canon", { { 0, { "" } }, { 7, { "" } }, { 9, { "m" } }, { 4, { "m" } },
-                     { 5, { "" } }, { 0, { "" } }, { 5, { "" } }, { 7, { "" } } }, true },
+        { "canon", { { 0, { "" } }, { 7, { "" } }, { 9, { "m" } }, { 4, { "m" } }, { 5, { "" } }, { 0, { "" } }, { 5, { "" } }, { 7, { "" } } }, true },
         { "minor i-iv-V", { { 9, { "m" } }, { 2, { "m" } }, { 4, { "", "7" } } }, true },
-        { "12-bar blues sevenths", { { 0, { "7" } }, { 5, { "7" } }, { 0, { "7" } }, { 7, { "7" } },
-                                     { 5, { "7" } } }, true },
+        { "12-bar blues sevenths", { { 0, { "7" } }, { 5, { "7" } }, { 0, { "7" } }, { 7, { "7" } }, { 5, { "7" } } }, true },
         { "ii-V-I sevenths", { { 2, { "m7" } }, { 7, { "7" } }, { 0, { "M7" } } }, false },
         { "ii-V-I ninths", { { 2, { "m9" } }, { 7, { "9" } }, { 0, { "M9" } } }, false },
         { "I-vi-ii-V sevenths", { { 0, { "M7" } }, { 9, { "m7" } }, { 2, { "m7" } }, { 7, { "7" } } }, true },

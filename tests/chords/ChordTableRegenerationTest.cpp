@@ -12,8 +12,8 @@ TEST (ChordTableGenerator, CommittedTablesMatchTheGenerator)
 
     chord_velvane::test::ScratchFolder scratch;
     juce::ChildProcess python;
-    if (! python.start (juce::StringArray { "python3", generator.getFullPathName(), "--out",
-                                            scratch.getFolder().getFullPathName() }))
+    if (!python.start (juce::StringArray { "python3", generator.getFullPathName(), "--out",
+                                           scratch.getFolder().getFullPathName() }))
         GTEST_SKIP() << "python3 is not available";
 
     const auto output = python.readAllProcessOutput();

@@ -353,7 +353,11 @@ TEST (ChordTableLookups, EmptyAndMadeUpRecords)
 
 TEST (ChordTableLookups, ChordNames)
 {
-    struct Case { Notes notes; const char* name; };
+    struct Case
+    {
+        Notes notes;
+        const char* name;
+    };
     const Case cases[] {
         { {}, "" },
         { { 60 }, "Single Note" },

@@ -135,8 +135,7 @@ TEST_F (MainControllerTest, RecommendationKeysPlayTheCurrentPageAndSetTheOverrid
     const auto item = list.getRecommendedChord (2);
     EXPECT_EQ (scheduledFor (74), item->getNoteNumbers());
     EXPECT_EQ (focus.getOverride(), item);
-    EXPECT_TRUE (processor.getUndoManager()->getCurrentTransactionName().isEmpty()
-                 || processor.getUndoManager()->getCurrentTransactionName() == MainController::noteOnTransactionName);
+    EXPECT_TRUE (processor.getUndoManager()->getCurrentTransactionName().isEmpty() || processor.getUndoManager()->getCurrentTransactionName() == MainController::noteOnTransactionName);
 
     runBlock();
     release (74, 1, true);
@@ -335,7 +334,9 @@ TEST_F (PluginStateTest, DamagedChunksChangeNothingAndAGoodChunkStillRestores)
         random.append ("\x00\x01\x02\x03\x04\x05\x06\x07" + rng.nextInt (8), 1);
 
     const juce::MemoryBlock cases[] = {
-        truncated, eightBytes, random,
+        truncated,
+        eightBytes,
+        random,
         chunkWith ("<SomethingElse SelectedSequenceName=\"x\"/>"),
     };
     for (const auto& chunk : cases)

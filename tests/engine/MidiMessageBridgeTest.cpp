@@ -19,7 +19,8 @@ std::vector<std::string> describe (const juce::MidiBuffer& midi)
     {
         const auto message = metadata.getMessage();
         EXPECT_EQ (message.getChannel(), 1);
-        const auto kind = message.isNoteOn() ? "on " : message.isNoteOff() ? "off " : "other ";
+        const auto kind = message.isNoteOn() ? "on " : message.isNoteOff() ? "off "
+                                                                           : "other ";
         events.push_back (kind + std::to_string (message.getNoteNumber()) + "@" + std::to_string (metadata.samplePosition));
     }
     return events;
@@ -59,7 +60,9 @@ struct BridgeCase
     Events secondBlock;
 };
 
-class BridgePhases : public ::testing::TestWithParam<BridgeCase> {};
+class BridgePhases : public ::testing::TestWithParam<BridgeCase>
+{
+};
 
 TEST_P (BridgePhases, ProduceTheExpectedEvents)
 {
@@ -74,44 +77,72 @@ TEST_P (BridgePhases, ProduceTheExpectedEvents)
 
 const BridgeCase bridgeCases[] = {
     { "ChordTriggerStartsAtSampleOneAndIsHeld",
-      [] (auto& b) { b.schedule (sourceA, chordTriggerKind, 60, 100, -1.0, 0.0); },
-      { "on 60@1" }, nullptr, {} },
+      [] (auto& b)
+      { b.schedule (sourceA, chordTriggerKind, 60, 100, -1.0, 0.0); },
+      { "on 60@1" },
+      nullptr,
+      {} },
     { "ReleaseSendsNoteOffAtSampleZero",
-      [] (auto& b) { b.schedule (sourceA, chordTriggerKind, 60, 100, -1.0, 0.0); },
-      { "on 60@1" }, [] (auto& b) { b.release (sourceA); }, { "off 60@0" } },
+      [] (auto& b)
+      { b.schedule (sourceA, chordTriggerKind, 60, 100, -1.0, 0.0); },
+      { "on 60@1" },
+      [] (auto& b)
+      { b.release (sourceA); },
+      { "off 60@0" } },
     { "RetriggerInOneBlockIsOffThenOn",
-      [] (auto& b) { b.schedule (sourceA, plainNoteKind, 64, 90, -1.0, 0.0); },
-      { "on 64@1" }, [] (auto& b) { b.schedule (sourceB, plainNoteKind, 64, 90, -1.0, 0.0); },
+      [] (auto& b)
+      { b.schedule (sourceA, plainNoteKind, 64, 90, -1.0, 0.0); },
+      { "on 64@1" },
+      [] (auto& b)
+      { b.schedule (sourceB, plainNoteKind, 64, 90, -1.0, 0.0); },
       { "off 64@0", "on 64@1" } },
     { "SecondChordCutsTheFirst",
-      [] (auto& b) { b.schedule (sourceA, chordTriggerKind, 60, 100, -1.0, 0.0);
+      [] (auto& b)
+      { b.schedule (sourceA, chordTriggerKind, 60, 100, -1.0, 0.0);
                      b.schedule (sourceA, chordTriggerKind, 64, 100, -1.0, 0.0); },
       { "on 64@1", "on 60@1" },
-      [] (auto& b) { b.schedule (sourceB, chordTriggerKind, 64, 100, -1.0, 0.0);
+      [] (auto& b)
+      { b.schedule (sourceB, chordTriggerKind, 64, 100, -1.0, 0.0);
                      b.schedule (sourceB, chordTriggerKind, 67, 100, -1.0, 0.0); },
       { "off 60@0", "off 64@0", "on 67@1", "on 64@1" } },
     { "PlainNoteIsNotCutByAChordTrigger",
-      [] (auto& b) { b.schedule (keyboard, plainNoteKind, 50, 100, -1.0, 0.0); },
-      { "on 50@1" }, [] (auto& b) { b.schedule (sourceA, chordTriggerKind, 60, 100, -1.0, 0.0); },
+      [] (auto& b)
+      { b.schedule (keyboard, plainNoteKind, 50, 100, -1.0, 0.0); },
+      { "on 50@1" },
+      [] (auto& b)
+      { b.schedule (sourceA, chordTriggerKind, 60, 100, -1.0, 0.0); },
       { "on 60@1" } },
     { "ReleaseOfNotesStillScheduledLeavesThemHeld",
-      [] (auto& b) { b.schedule (sourceA, chordTriggerKind, 60, 100, -1.0, 1.0); b.release (sourceA); },
-      {}, nullptr, {} },
+      [] (auto& b)
+      { b.schedule (sourceA, chordTriggerKind, 60, 100, -1.0, 1.0); b.release (sourceA); },
+      {},
+      nullptr,
+      {} },
     { "CancelRemovesOnlyThatSourcesScheduledNotes",
-      [] (auto& b) { b.schedule (sourceA, plainNoteKind, 60, 100, -1.0, 0.0);
+      [] (auto& b)
+      { b.schedule (sourceA, plainNoteKind, 60, 100, -1.0, 0.0);
                      b.schedule (sourceB, plainNoteKind, 62, 100, -1.0, 0.0);
                      b.cancel (sourceA); },
-      { "on 62@1" }, nullptr, {} },
+      { "on 62@1" },
+      nullptr,
+      {} },
     { "SendNoteOffProducesANoteOffInTheNextBlock",
-      [] (auto& b) { b.sendNoteOff (keyboard, 55); },
-      { "off 55@0" }, nullptr, {} },
+      [] (auto& b)
+      { b.sendNoteOff (keyboard, 55); },
+      { "off 55@0" },
+      nullptr,
+      {} },
     { "VelocityUsesTheLowByteClampedTo127",
-      [] (auto& b) { b.schedule (sourceA, plainNoteKind, 60 + 128, 0x1ff, -1.0, 0.0); },
-      { "on 60@1" }, nullptr, {} },
+      [] (auto& b)
+      { b.schedule (sourceA, plainNoteKind, 60 + 128, 0x1ff, -1.0, 0.0); },
+      { "on 60@1" },
+      nullptr,
+      {} },
 };
 
 INSTANTIATE_TEST_SUITE_P (MidiMessageBridge, BridgePhases, ::testing::ValuesIn (bridgeCases),
-                          [] (const auto& info) { return std::string (info.param.name); });
+                          [] (const auto& info)
+                          { return std::string (info.param.name); });
 
 TEST (MidiMessageBridge, VelocityByteIsClampedAndNumberMasked)
 {
@@ -163,7 +194,13 @@ TEST (MidiMessageBridge, DelayedChordsStartOnTheirBeatAndTheSourceFinishesOnce)
 
     const std::vector<std::pair<int, std::string>> expected {
         // each chord cuts the one before; the last runs its four steps
-        { 0, "on 60@1" }, { 7, "off 60@0" }, { 7, "on 61@1" }, { 15, "off 61@0" }, { 15, "on 62@1" }, { 23, "off 62@0" } };
+        { 0, "on 60@1" },
+        { 7, "off 60@0" },
+        { 7, "on 61@1" },
+        { 15, "off 61@0" },
+        { 15, "on 62@1" },
+        { 23, "off 62@0" }
+    };
     EXPECT_EQ (timeline, expected);
 
     f.bridge.checkFinishedSources();
@@ -185,7 +222,8 @@ TEST (MidiMessageBridge, WatchingASourceWithNoNotesReportsItAtOnce)
     FinishCounter counter;
     f.bridge.addListener (&counter);
     f.bridge.watchSource (sourceB);
-    EXPECT_TRUE (test::runMessageLoopUntil ([&] { return counter.finished == 1; }));
+    EXPECT_TRUE (test::runMessageLoopUntil ([&]
+                                            { return counter.finished == 1; }));
     f.bridge.removeListener (&counter);
 }
 

@@ -43,7 +43,7 @@ TEST (PlaybackSequenceFeeder, PublishesEditsUndoAndPageSize)
     EXPECT_EQ (notesOf (f.publisher.acquireLatest().getStep (1, 5)), (Notes { { 60, 80, 2 }, { 64, 90, 3 } }));
 
     f.undoManager->beginNewTransaction();
-    f.step (1, 5).addOrUpdateNote (60, 70, 9);     // an edit in place
+    f.step (1, 5).addOrUpdateNote (60, 70, 9); // an edit in place
     f.step (7, 15).addOrUpdateNote (100, 100, 4);
     f.sequence->setPageSize (8);
     EXPECT_EQ (notesOf (f.latest().getStep (1, 5)), (Notes { { 60, 70, 9 }, { 64, 90, 3 } }));
@@ -78,7 +78,7 @@ TEST (PlaybackSequenceFeeder, SnapshotKeepsSixValidNotesAndALegalPageCount)
     const auto& first = snapshot.getStep (0, 0);
     ASSERT_EQ (first.noteCount, 6);
     EXPECT_EQ (first.notes[0].noteNumber, 40);
-    EXPECT_EQ (first.notes[1].noteNumber, 42);   // the out-of-range note is skipped
+    EXPECT_EQ (first.notes[1].noteNumber, 42); // the out-of-range note is skipped
 }
 
 TEST (SequenceRecordedNoteWriter, AddsOrUpdatesInsideTheOpenTransaction)
@@ -90,7 +90,7 @@ TEST (SequenceRecordedNoteWriter, AddsOrUpdatesInsideTheOpenTransaction)
     f.undoManager->beginNewTransaction ("MainController: Note On");
     writer.writeRecordedNote (0, 2, 60, 100, 3);
     writer.writeRecordedNote (0, 2, 67, 100, 3);
-    writer.writeRecordedNote (9, 2, 67, 100, 3);   // no such page: ignored
+    writer.writeRecordedNote (9, 2, 67, 100, 3); // no such page: ignored
 
     const auto notes = f.step (0, 2).getNotes();
     ASSERT_EQ (notes.size(), 2u);

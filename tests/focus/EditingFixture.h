@@ -14,18 +14,23 @@ using Notes = juce::Array<int>;
 
 /** Keeps the working copies in step with the selections, as the main controller does: reload on
     every selection that an undo or redo did not make. */
-struct SelectionSync : SequenceDataSelector::Listener, ChordsetDataSelector::Listener
+struct SelectionSync : SequenceDataSelector::Listener
+    , ChordsetDataSelector::Listener
 {
     SelectionSync (SequenceDataList& sequencesToUse, SequenceDataFocusManager& sequenceFocusToUse,
                    ChordsetArrayData& chordsetsToUse, ChordsetDataFocusManager& chordsetFocusToUse)
-        : sequences (sequencesToUse), sequenceFocus (sequenceFocusToUse),
-          chordsets (chordsetsToUse), chordsetFocus (chordsetFocusToUse) {}
+        : sequences (sequencesToUse)
+        , sequenceFocus (sequenceFocusToUse)
+        , chordsets (chordsetsToUse)
+        , chordsetFocus (chordsetFocusToUse)
+    {
+    }
 
     void selectionChanged (SequenceDataSelector& selector, bool duringUndoRedo) override
     {
         sequenceNotifications.add (duringUndoRedo);
 
-        if (! duringUndoRedo)
+        if (!duringUndoRedo)
             sequenceFocus.loadWorkingSequence (*sequences.getSequenceById (selector.getSelectedId()));
     }
 
@@ -33,7 +38,7 @@ struct SelectionSync : SequenceDataSelector::Listener, ChordsetDataSelector::Lis
     {
         chordsetNotifications.add (duringUndoRedo);
 
-        if (! duringUndoRedo)
+        if (!duringUndoRedo)
             chordsetFocus.getWorkingChordset()->copyFrom (*chordsets.getChordsetById (selector.getSelectedId()));
     }
 

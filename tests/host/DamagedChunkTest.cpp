@@ -53,9 +53,9 @@ juce::MemoryBlock withByteAt (juce::MemoryBlock block, size_t offset, char value
 /** What a damaged chunk should do. */
 enum class Outcome
 {
-    ignored,   // the model stays exactly as it was
-    loaded,    // the document in it is restored as a whole
-    repaired,  // a valid document with bad values: loaded as far as the values allow
+    ignored, // the model stays exactly as it was
+    loaded, // the document in it is restored as a whole
+    repaired, // a valid document with bad values: loaded as far as the values allow
 };
 
 struct DamageCase
@@ -85,34 +85,43 @@ juce::XmlElement& firstNote (juce::XmlElement& state)
 }
 
 const DamageCase damageCases[] {
-    { "Empty", Outcome::ignored, [] (const auto&, const auto&) { return juce::MemoryBlock(); } },
-    { "HeaderOnly", Outcome::ignored, [] (const auto& chunk, const auto&) { return juce::MemoryBlock (chunk.getData(), 8); } },
-    { "TruncatedInTheXml", Outcome::ignored, [] (const auto& chunk, const auto&) { return juce::MemoryBlock (chunk.getData(), chunk.getSize() / 2); } },
-    { "RandomBytes", Outcome::ignored, [] (const auto&, const auto&) { return randomBytes (3000, 17); } },
-    { "RandomBytesAfterTheMagic", Outcome::ignored, [] (const auto&, const auto&) { return randomBytes (3000, 18, "VC2!"); } },
-    { "WrongMagic", Outcome::ignored, [] (const auto& chunk, const auto&) { return withByteAt (chunk, 3, '?'); } },
-    { "ZeroLength", Outcome::ignored, [] (const auto& chunk, const auto&) { return withLengthField (chunk, 0); } },
-    { "NegativeLength", Outcome::ignored, [] (const auto& chunk, const auto&) { return withLengthField (chunk, -5); } },
-    { "LengthCuttingTheXml", Outcome::ignored, [] (const auto& chunk, const auto&) { return withLengthField (chunk, 100); } },
-    { "InvalidUtf8", Outcome::ignored, [] (const auto& chunk, const auto&) { return withByteAt (chunk, 60, (char) 0xff); } },
-    { "NotXml", Outcome::ignored, [] (const auto&, const auto&) { return encodeStateChunk (juce::String ("just some text, no markup")); } },
+    { "Empty", Outcome::ignored, [] (const auto&, const auto&)
+      { return juce::MemoryBlock(); } },
+    { "HeaderOnly", Outcome::ignored, [] (const auto& chunk, const auto&)
+      { return juce::MemoryBlock (chunk.getData(), 8); } },
+    { "TruncatedInTheXml", Outcome::ignored, [] (const auto& chunk, const auto&)
+      { return juce::MemoryBlock (chunk.getData(), chunk.getSize() / 2); } },
+    { "RandomBytes", Outcome::ignored, [] (const auto&, const auto&)
+      { return randomBytes (3000, 17); } },
+    { "RandomBytesAfterTheMagic", Outcome::ignored, [] (const auto&, const auto&)
+      { return randomBytes (3000, 18, "VC2!"); } },
+    { "WrongMagic", Outcome::ignored, [] (const auto& chunk, const auto&)
+      { return withByteAt (chunk, 3, '?'); } },
+    { "ZeroLength", Outcome::ignored, [] (const auto& chunk, const auto&)
+      { return withLengthField (chunk, 0); } },
+    { "NegativeLength", Outcome::ignored, [] (const auto& chunk, const auto&)
+      { return withLengthField (chunk, -5); } },
+    { "LengthCuttingTheXml", Outcome::ignored, [] (const auto& chunk, const auto&)
+      { return withLengthField (chunk, 100); } },
+    { "InvalidUtf8", Outcome::ignored, [] (const auto& chunk, const auto&)
+      { return withByteAt (chunk, 60, (char) 0xff); } },
+    { "NotXml", Outcome::ignored, [] (const auto&, const auto&)
+      { return encodeStateChunk (juce::String ("just some text, no markup")); } },
     { "XmlOfAnotherType", Outcome::ignored, [] (const auto&, const auto& good)
       {
           juce::XmlElement other ("SequenceDataList");
           other.addChildElement (new juce::XmlElement (*good.getChildByName ("SequenceData")));
           return encodeStateChunk (other);
       } },
-    { "LengthLargerThanTheData", Outcome::loaded, [] (const auto& chunk, const auto&) { return withLengthField (chunk, 1 << 30); } },
+    { "LengthLargerThanTheData", Outcome::loaded, [] (const auto& chunk, const auto&)
+      { return withLengthField (chunk, 1 << 30); } },
     { "NoteValuesOutOfRange", Outcome::repaired, [] (const auto&, const auto& good)
-      {
-          return chunkOfEdited (good, [] (juce::XmlElement& state)
-          {
+      { return chunkOfEdited (good, [] (juce::XmlElement& state)
+                              {
               firstNote (state).setAttribute ("NoteNumber", 200);
               auto* step = model_xml::stepOf (*model_xml::sequenceOf (state), 0, 0);
               model_xml::setNotes (*step, { { 60, 300, 4 }, { 62, -1, 4 }, { 64, 100, 999 }, { -3, 100, 4 } });
-              step->addChildElement (new juce::XmlElement ("NoteData")); // no attributes at all
-          });
-      },
+              step->addChildElement (new juce::XmlElement ("NoteData")); // no attributes at all }); },
       [] (juce::XmlElement& restored)
       {
           // Invalid notes are dropped, never sent masked to seven bits.
@@ -120,9 +129,8 @@ const DamageCase damageCases[] {
           EXPECT_TRUE (notesOfStep (restored, 0, 0).empty());
       } },
     { "TooManyNotesSlotsAndPages", Outcome::repaired, [] (const auto&, const auto& good)
-      {
-          return chunkOfEdited (good, [] (juce::XmlElement& state)
-          {
+      { return chunkOfEdited (good, [] (juce::XmlElement& state)
+                              {
               model_xml::setNotes (*model_xml::stepOf (*model_xml::sequenceOf (state), 0, 1),
                                    { { 40, 100, 1 }, { 41, 100, 1 }, { 42, 100, 1 }, { 43, 100, 1 }, { 44, 100, 1 },
                                      { 45, 100, 1 }, { 46, 100, 1 }, { 47, 100, 1 }, { 48, 100, 1 } });
@@ -131,23 +139,18 @@ const DamageCase damageCases[] {
                   chordset->addChildElement (model_xml::makeStep ({ { 70, 100, 4 } }).release());
               auto* sequence = model_xml::sequenceOf (state);
               for (int i = 0; i < 5; ++i)
-                  sequence->addChildElement (new juce::XmlElement (*sequence->getChildElement (0)));
-          });
-      },
+                  sequence->addChildElement (new juce::XmlElement (*sequence->getChildElement (0))); }); },
       [] (juce::XmlElement& restored)
       {
           EXPECT_EQ (notesOfStep (restored, 0, 1), (std::vector<int> { 40, 41, 42, 43, 44, 45 }));
       } },
     { "PageSizeAndNamesOutOfRange", Outcome::repaired, [] (const auto&, const auto& good)
-      {
-          return chunkOfEdited (good, [] (juce::XmlElement& state)
-          {
+      { return chunkOfEdited (good, [] (juce::XmlElement& state)
+                              {
               model_xml::sequenceOf (state)->setAttribute ("PageSize", 99);
               model_xml::sequenceOf (state)->setAttribute ("Creation", "not a time");
               state.setAttribute ("SelectedChordsetName", juce::String::repeatedString ("x", 5000));
-              state.setAttribute ("SelectedSequenceName", "");
-          });
-      },
+              state.setAttribute ("SelectedSequenceName", ""); }); },
       [] (juce::XmlElement& restored)
       {
           EXPECT_EQ (model_xml::sequenceOf (restored)->getIntAttribute ("PageSize"), 8);
@@ -157,11 +160,10 @@ const DamageCase damageCases[] {
     { "ChildrenOfTheWrongTypes", Outcome::repaired, [] (const auto&, const auto& good)
       {
           return chunkOfEdited (good, [] (juce::XmlElement& state)
-          {
+                                {
               model_xml::chordsetOf (state)->getChildElement (2)->setTagName ("PageData");
               model_xml::sequenceOf (state)->getChildElement (0)->setTagName ("ChordsetData");
-              state.addChildElement (new juce::XmlElement ("Unexpected"));
-          });
+              state.addChildElement (new juce::XmlElement ("Unexpected")); });
       } },
 };
 
@@ -242,7 +244,7 @@ TEST_P (HostDamagedChunk, IsSurvivedAndALaterGoodChunkRestoresFully)
         case Outcome::repaired:
             damageCase.expectRepaired (*afterDamage);
             // Whatever slot 0 holds now is what key 48 sounds.
-            if (const auto slot0 = model_xml::noteNumbersIn (*model_xml::slotOf (*model_xml::chordsetOf (*afterDamage), 0)); ! slot0.empty())
+            if (const auto slot0 = model_xml::noteNumbersIn (*model_xml::slotOf (*model_xml::chordsetOf (*afterDamage), 0)); !slot0.empty())
                 EXPECT_EQ (sorted (host.chordOfKey (48)), slot0);
             break;
     }
@@ -255,6 +257,7 @@ TEST_P (HostDamagedChunk, IsSurvivedAndALaterGoodChunkRestoresFully)
 }
 
 INSTANTIATE_TEST_SUITE_P (Cases, HostDamagedChunk, ::testing::ValuesIn (damageCases),
-                          [] (const auto& info) { return std::string (info.param.name); });
+                          [] (const auto& info)
+                          { return std::string (info.param.name); });
 
 } // namespace

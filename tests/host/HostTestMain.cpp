@@ -24,7 +24,7 @@ int main (int argc, char** argv)
     ::testing::InitGoogleTest (&argc, argv);
     const juce::ScopedJuceInitialiser_GUI juceInitialiser;
 
-    if (folder == nullptr || ! chord_velvane::host_test::library_fixture::write())
+    if (folder == nullptr || !chord_velvane::host_test::library_fixture::write())
     {
         std::cerr << "could not write the fixture library in "
                   << chord_velvane::host_test::library_fixture::libraryFolder().getFullPathName() << std::endl;

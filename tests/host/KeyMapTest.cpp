@@ -43,9 +43,7 @@ std::vector<NoteEvent> expectedOffs (const std::vector<int>& notes)
 std::vector<NoteEvent> normalised (std::vector<NoteEvent> events)
 {
     std::sort (events.begin(), events.end(), [] (const NoteEvent& a, const NoteEvent& b)
-    {
-        return std::tie (a.samplePosition, a.isOn, a.note) < std::tie (b.samplePosition, b.isOn, b.note);
-    });
+               { return std::tie (a.samplePosition, a.isOn, a.note) < std::tie (b.samplePosition, b.isOn, b.note); });
     return events;
 }
 
@@ -116,7 +114,7 @@ TEST_F (HostKeyMap, UnmappedKeysAndOtherMessagesDoNothing)
     for (int key = 0; key < 128; ++key)
     {
         const bool mapped = (key >= 48 && key <= 60) || key == 69 || key == 71 || (key >= 72 && key <= 103);
-        if (! mapped)
+        if (!mapped)
         {
             unmapped.addEvent (juce::MidiMessage::noteOn (1 + key % 16, key, (juce::uint8) 100), key % 500);
             unmapped.addEvent (juce::MidiMessage::noteOff (1 + key % 16, key), key % 500 + 1);
@@ -232,10 +230,12 @@ TEST_F (HostRecommendationKeys, Keys72To103SoundTheCurrentListWhichFollowsStockS
 
     for (const auto* list : { &firstList, &secondList })
     {
-        const auto filled = (size_t) std::count_if (list->begin(), list->end(), [] (const auto& c) { return ! c.empty(); });
+        const auto filled = (size_t) std::count_if (list->begin(), list->end(), [] (const auto& c)
+                                                    { return !c.empty(); });
         EXPECT_GT (filled, 0u);
         // The list is packed from key 72 on, and holds no chord twice.
-        EXPECT_TRUE (std::all_of (list->begin(), list->begin() + (long) filled, [] (const auto& c) { return ! c.empty(); }));
+        EXPECT_TRUE (std::all_of (list->begin(), list->begin() + (long) filled, [] (const auto& c)
+                                  { return !c.empty(); }));
         EXPECT_EQ (std::set<std::vector<int>> (list->begin(), list->begin() + (long) filled).size(), filled);
     }
     EXPECT_NE (firstList, secondList);
@@ -323,7 +323,8 @@ TEST (HostChordTiming, AChordTriggeredWhileBlocksRunStartsInOneBlockAndKeepsAllI
     for (int trial = 0; trial < trials; ++trial)
     {
         const auto& chord = chords[trial % 2];
-        const auto isOwnNote = [&chord] (int note) { return std::find (chord.begin(), chord.end(), note) != chord.end(); };
+        const auto isOwnNote = [&chord] (int note)
+        { return std::find (chord.begin(), chord.end(), note) != chord.end(); };
 
         juce::MidiBuffer press;
         press.addEvent (juce::MidiMessage::noteOn (1, 48 + trial % 2, (juce::uint8) 100), 0);

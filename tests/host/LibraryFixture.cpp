@@ -37,9 +37,7 @@ namespace
 
 bool write()
 {
-    return libraryFolder().createDirectory().wasOk()
-        && chordsetLibrary()->writeTo (chordsetFile())
-        && sequenceLibrary()->writeTo (sequenceFile());
+    return libraryFolder().createDirectory().wasOk() && chordsetLibrary()->writeTo (chordsetFile()) && sequenceLibrary()->writeTo (sequenceFile());
 }
 
 } // namespace chord_velvane::host_test::library_fixture

@@ -77,7 +77,8 @@ juce::Optional<juce::AudioPlayHead::PositionInfo> TestPlayHead::getPosition() co
 
 //==============================================================================
 HostedInstance::HostedInstance (double sampleRate, int samplesPerBlock)
-    : blockSize (samplesPerBlock), audio (2, samplesPerBlock)
+    : blockSize (samplesPerBlock)
+    , audio (2, samplesPerBlock)
 {
     playHead.sampleRate = sampleRate;
     plugin = loadBuiltPlugin (loadError);

@@ -29,8 +29,7 @@ struct NoteEvent
 
     bool operator== (const NoteEvent& other) const
     {
-        return isOn == other.isOn && channel == other.channel && note == other.note
-            && velocity == other.velocity && samplePosition == other.samplePosition;
+        return isOn == other.isOn && channel == other.channel && note == other.note && velocity == other.velocity && samplePosition == other.samplePosition;
     }
 };
 

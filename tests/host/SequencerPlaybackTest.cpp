@@ -57,9 +57,7 @@ protected:
         {
             auto blockEvents = host.runBlock();
             std::sort (blockEvents.begin(), blockEvents.end(), [] (const NoteEvent& a, const NoteEvent& b)
-            {
-                return std::tie (a.samplePosition, a.isOn, a.note) < std::tie (b.samplePosition, b.isOn, b.note);
-            });
+                       { return std::tie (a.samplePosition, a.isOn, a.note) < std::tie (b.samplePosition, b.isOn, b.note); });
             for (const auto& e : blockEvents)
                 events.push_back ({ block, e });
         }
@@ -80,13 +78,15 @@ TEST_F (HostSequencer, StepsSoundAtTheirBlocksAndGateLengthsEndThem)
     // in the block where its gate length, counted down by 512 / 6000 steps per block from the
     // block after its start, runs out: 12 blocks for one step, 24 for two.
     const std::vector<TimedEvent> expected {
-        { 0, noteOnAt1 (60, 90) },  { 0, noteOnAt1 (64, 80) },
+        { 0, noteOnAt1 (60, 90) },
+        { 0, noteOnAt1 (64, 80) },
         { 12, noteOffAt0 (64) },
         { 24, noteOffAt0 (60) },
         { 47, noteOnAt1 (67, 127) },
         { 59, noteOffAt0 (67) },
         // The page repeats from the second bar, at 16 steps = 96000 samples.
-        { 188, noteOnAt1 (60, 90) }, { 188, noteOnAt1 (64, 80) },
+        { 188, noteOnAt1 (60, 90) },
+        { 188, noteOnAt1 (64, 80) },
         { 200, noteOffAt0 (64) },
         { 212, noteOffAt0 (60) },
         { 235, noteOnAt1 (67, 127) },
@@ -107,7 +107,8 @@ TEST_F (HostSequencer, FollowsTheHostPositionWhenStartedInsideABar)
     // Step 9 begins at sample 54000, 6000 samples (11.72 blocks) later: the 12th block on.
     const std::vector<TimedEvent> expected {
         { 0, noteOnAt1 (62, 100) },
-        { 12, noteOffAt0 (62) }, { 12, noteOnAt1 (65, 100) },
+        { 12, noteOffAt0 (62) },
+        { 12, noteOnAt1 (65, 100) },
     };
     EXPECT_EQ (events, expected);
 }
@@ -131,9 +132,10 @@ TEST_F (HostSequencer, TwoPagesPlayOneAfterTheOther)
     const auto events = run (0, 380);
 
     std::vector<TimedEvent> noteOns;
-    std::copy_if (events.begin(), events.end(), std::back_inserter (noteOns), [] (const auto& e) { return e.event.isOn; });
+    std::copy_if (events.begin(), events.end(), std::back_inserter (noteOns), [] (const auto& e)
+                  { return e.event.isOn; });
     const std::vector<TimedEvent> expected {
-        { 0, noteOnAt1 (60, 100) },   // bar 1: page 0
+        { 0, noteOnAt1 (60, 100) }, // bar 1: page 0
         { 188, noteOnAt1 (72, 100) }, // bar 2: page 1
         { 375, noteOnAt1 (60, 100) }, // bar 3: page 0 again (sample 192000 starts block 375)
     };
@@ -160,7 +162,8 @@ TEST (HostSequencerTiming, FollowsTheHostSampleRateAndTempo)
 
     const std::vector<TimedEvent> expected {
         { 0, noteOnAt1 (60, 100) },
-        { 29, noteOffAt0 (60) }, { 29, noteOnAt1 (62, 100) },
+        { 29, noteOffAt0 (60) },
+        { 29, noteOnAt1 (62, 100) },
         { 58, noteOffAt0 (62) },
     };
     EXPECT_EQ (events, expected);

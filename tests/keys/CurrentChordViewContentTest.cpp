@@ -9,32 +9,32 @@ namespace chord_velvane
 namespace
 {
 
-TEST (CurrentChordView, ShowsWhereTheFocusedItemSitsAndItsName)
-{
-    ChordsetData chordset (nullptr);
-    chordset.getChord (2)->setNotes ({ 29, 48, 50, 52, 55, 57 });
-    PageData page (nullptr, 3);
-    page.getStep (4)->setNotes ({ 60 });
-    BaseStepData recommended (nullptr);
+    TEST (CurrentChordView, ShowsWhereTheFocusedItemSitsAndItsName)
+    {
+        ChordsetData chordset (nullptr);
+        chordset.getChord (2)->setNotes ({ 29, 48, 50, 52, 55, 57 });
+        PageData page (nullptr, 3);
+        page.getStep (4)->setNotes ({ 60 });
+        BaseStepData recommended (nullptr);
 
-    const auto slotContent = CurrentChordViewContent::forItem (chordset.getChord (2).get());
-    EXPECT_EQ (slotContent.number, "3");
-    EXPECT_EQ (slotContent.total, "/ 13");
-    EXPECT_EQ (slotContent.label.mainText, "Dm11/F");
-    EXPECT_EQ (slotContent.label.voicingSuffix, "[1]");
+        const auto slotContent = CurrentChordViewContent::forItem (chordset.getChord (2).get());
+        EXPECT_EQ (slotContent.number, "3");
+        EXPECT_EQ (slotContent.total, "/ 13");
+        EXPECT_EQ (slotContent.label.mainText, "Dm11/F");
+        EXPECT_EQ (slotContent.label.voicingSuffix, "[1]");
 
-    const auto stepContent = CurrentChordViewContent::forItem (page.getStep (4).get());
-    EXPECT_EQ (stepContent.number, "5");
-    EXPECT_EQ (stepContent.total, "/ 16");
-    EXPECT_EQ (stepContent.label.mainText, "Single\n Note");
+        const auto stepContent = CurrentChordViewContent::forItem (page.getStep (4).get());
+        EXPECT_EQ (stepContent.number, "5");
+        EXPECT_EQ (stepContent.total, "/ 16");
+        EXPECT_EQ (stepContent.label.mainText, "Single\n Note");
 
-    const auto otherContent = CurrentChordViewContent::forItem (&recommended);
-    EXPECT_EQ (otherContent.number, "1");
-    EXPECT_EQ (otherContent.total, "/ 0");
-    EXPECT_EQ (otherContent.label.mainText, "-");
+        const auto otherContent = CurrentChordViewContent::forItem (&recommended);
+        EXPECT_EQ (otherContent.number, "1");
+        EXPECT_EQ (otherContent.total, "/ 0");
+        EXPECT_EQ (otherContent.label.mainText, "-");
 
-    EXPECT_EQ (CurrentChordViewContent::forItem (nullptr).total, "/ 0");
-}
+        EXPECT_EQ (CurrentChordViewContent::forItem (nullptr).total, "/ 0");
+    }
 
 } // namespace
 } // namespace chord_velvane

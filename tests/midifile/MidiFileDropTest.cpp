@@ -52,8 +52,7 @@ struct DropFixture
 
     bool holdsTheOriginal() const
     {
-        return describeNotes (working) == std::vector<std::string> { "1:3 64/90/2" }
-               && working.getPageSize() == 2 && working.getName() == "Verse";
+        return describeNotes (working) == std::vector<std::string> { "1:3 64/90/2" } && working.getPageSize() == 2 && working.getName() == "Verse";
     }
 };
 

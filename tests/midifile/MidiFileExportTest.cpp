@@ -18,7 +18,7 @@ Events readExportedEvents (const juce::File& file)
 {
     juce::MemoryBlock bytes;
 
-    if (! file.loadFileAsData (bytes) || bytes.getSize() < 22)
+    if (!file.loadFileAsData (bytes) || bytes.getSize() < 22)
     {
         ADD_FAILURE() << "not readable: " << file.getFullPathName();
         return {};
@@ -40,7 +40,7 @@ Events readExportedEvents (const juce::File& file)
     juce::uint8 status = 0;
     bool endOfTrack = false;
 
-    while (position < end && ! endOfTrack)
+    while (position < end && !endOfTrack)
     {
         int bytesUsed = 0;
         tick += juce::MidiMessage::readVariableLengthVal (position, bytesUsed);
@@ -88,20 +88,13 @@ struct ExportCase
 };
 
 const ExportCase exportCases[] = {
-    { "a chord on step 0", { { 0, 0, 60, 100, 4 }, { 0, 0, 64, 90, 4 }, { 0, 0, 67, 80, 4 } }, 1,
-      { "on 60 v100 @0", "on 64 v90 @0", "on 67 v80 @0", "off 60 @960", "off 64 @960", "off 67 @960" } },
-    { "pages beyond the page size are left out", { { 0, 15, 60, 100, 1 }, { 1, 0, 62, 100, 1 } }, 1,
-      { "on 60 v100 @3600", "off 60 @3840" } },
-    { "pages within the page size follow one another", { { 0, 15, 60, 100, 1 }, { 1, 0, 62, 100, 1 }, { 7, 15, 64, 100, 63 } }, 8,
-      { "on 60 v100 @3600", "off 60 @3840", "on 62 v100 @3840", "off 62 @4080", "on 64 v100 @30480", "off 64 @45600" } },
-    { "a still sounding note of the same pitch is cut", { { 0, 0, 60, 100, 8 }, { 0, 4, 60, 90, 2 } }, 1,
-      { "on 60 v100 @0", "off 60 @960", "on 60 v90 @960", "off 60 @1440" } },
-    { "a note ending where the same pitch starts is not cut", { { 0, 0, 60, 100, 4 }, { 0, 4, 60, 90, 4 } }, 1,
-      { "on 60 v100 @0", "off 60 @960", "on 60 v90 @960", "off 60 @1920" } },
-    { "cuts across pages leave other pitches alone", { { 0, 0, 60, 100, 20 }, { 0, 0, 64, 100, 20 }, { 1, 2, 60, 90, 1 } }, 2,
-      { "on 60 v100 @0", "on 64 v100 @0", "off 60 @4320", "on 60 v90 @4320", "off 60 @4560", "off 64 @4800" } },
-    { "gate length 0 ends the note at its start", { { 0, 3, 60, 100, 0 } }, 1,
-      { "on 60 v100 @720", "off 60 @720" } },
+    { "a chord on step 0", { { 0, 0, 60, 100, 4 }, { 0, 0, 64, 90, 4 }, { 0, 0, 67, 80, 4 } }, 1, { "on 60 v100 @0", "on 64 v90 @0", "on 67 v80 @0", "off 60 @960", "off 64 @960", "off 67 @960" } },
+    { "pages beyond the page size are left out", { { 0, 15, 60, 100, 1 }, { 1, 0, 62, 100, 1 } }, 1, { "on 60 v100 @3600", "off 60 @3840" } },
+    { "pages within the page size follow one another", { { 0, 15, 60, 100, 1 }, { 1, 0, 62, 100, 1 }, { 7, 15, 64, 100, 63 } }, 8, { "on 60 v100 @3600", "off 60 @3840", "on 62 v100 @3840", "off 62 @4080", "on 64 v100 @30480", "off 64 @45600" } },
+    { "a still sounding note of the same pitch is cut", { { 0, 0, 60, 100, 8 }, { 0, 4, 60, 90, 2 } }, 1, { "on 60 v100 @0", "off 60 @960", "on 60 v90 @960", "off 60 @1440" } },
+    { "a note ending where the same pitch starts is not cut", { { 0, 0, 60, 100, 4 }, { 0, 4, 60, 90, 4 } }, 1, { "on 60 v100 @0", "off 60 @960", "on 60 v90 @960", "off 60 @1920" } },
+    { "cuts across pages leave other pitches alone", { { 0, 0, 60, 100, 20 }, { 0, 0, 64, 100, 20 }, { 1, 2, 60, 90, 1 } }, 2, { "on 60 v100 @0", "on 64 v100 @0", "off 60 @4320", "on 60 v90 @4320", "off 60 @4560", "off 64 @4800" } },
+    { "gate length 0 ends the note at its start", { { 0, 3, 60, 100, 0 } }, 1, { "on 60 v100 @720", "off 60 @720" } },
     { "a sequence without notes has an empty track", {}, 1, {} },
 };
 

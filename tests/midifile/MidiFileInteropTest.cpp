@@ -31,12 +31,12 @@ ToolOutput run (const juce::StringArray& command)
 {
     juce::ChildProcess process;
 
-    if (! process.start (command, juce::ChildProcess::wantStdOut))
+    if (!process.start (command, juce::ChildProcess::wantStdOut))
         return {};
 
     const auto output = process.readAllProcessOutput();
 
-    if (! process.waitForProcessToFinish (20000) || process.getExitCode() != 0)
+    if (!process.waitForProcessToFinish (20000) || process.getExitCode() != 0)
         return {};
 
     ToolOutput result { true, {} };
@@ -66,7 +66,8 @@ for track in midi.tracks:
     pitch while it still sounds, and a note on a page beyond the page size. */
 SequenceData& fillSequence (SequenceData& sequence)
 {
-    auto step = [&sequence] (int page, int index) { return sequence.getPage (page)->getStep (index); };
+    auto step = [&sequence] (int page, int index)
+    { return sequence.getPage (page)->getStep (index); };
     for (auto note : { 48, 55, 64 })
         step (0, 0)->addOrUpdateNote (note, 96, 8);
 
@@ -79,17 +80,25 @@ SequenceData& fillSequence (SequenceData& sequence)
 }
 
 const Lines expectedNotes {
-    "note_on 48 v96 ch0 @0",      "note_on 55 v96 ch0 @0",    "note_on 64 v96 ch0 @0",
-    "note_off 64 v0 ch0 @960",    "note_on 64 v70 ch0 @960",  "note_off 48 v0 ch0 @1920",
-    "note_off 55 v0 ch0 @1920",   "note_off 64 v0 ch0 @1920", "note_on 67 v127 ch0 @3360",
-    "note_off 67 v0 ch0 @4800",   "note_on 72 v1 ch0 @5760",  "note_off 72 v0 ch0 @5760",
+    "note_on 48 v96 ch0 @0",
+    "note_on 55 v96 ch0 @0",
+    "note_on 64 v96 ch0 @0",
+    "note_off 64 v0 ch0 @960",
+    "note_on 64 v70 ch0 @960",
+    "note_off 48 v0 ch0 @1920",
+    "note_off 55 v0 ch0 @1920",
+    "note_off 64 v0 ch0 @1920",
+    "note_on 67 v127 ch0 @3360",
+    "note_off 67 v0 ch0 @4800",
+    "note_on 72 v1 ch0 @5760",
+    "note_off 72 v0 ch0 @5760",
 };
 
 TEST (MidiFileInterop, MidoReadsTheExportedNotesAndTimes)
 {
     const auto python = findPython();
 
-    if (python == juce::File() || ! run ({ python.getFullPathName(), "-c", "import mido" }).ran)
+    if (python == juce::File() || !run ({ python.getFullPathName(), "-c", "import mido" }).ran)
         GTEST_SKIP() << "python3 with mido is not installed (tools/setup.sh installs python3-mido)";
 
     ScratchFolder folder;
@@ -109,7 +118,7 @@ TEST (MidiFileInterop, MidicsvReadsTheExportedChord)
 {
     const juce::File midicsv ("/usr/bin/midicsv");
 
-    if (! midicsv.existsAsFile())
+    if (!midicsv.existsAsFile())
         GTEST_SKIP() << "midicsv is not installed (tools/setup.sh installs it)";
 
     ScratchFolder folder;
@@ -122,10 +131,7 @@ TEST (MidiFileInterop, MidicsvReadsTheExportedChord)
 
     const auto output = run ({ midicsv.getFullPathName(), target.getFullPathName() });
     ASSERT_TRUE (output.ran);
-    EXPECT_EQ (output.lines, (Lines { "0, 0, Header, 1, 1, 960", "1, 0, Start_track",
-                                      "1, 0, Note_on_c, 0, 60, 100", "1, 0, Note_on_c, 0, 67, 80",
-                                      "1, 480, Note_off_c, 0, 67, 0", "1, 960, Note_off_c, 0, 60, 0",
-                                      "1, 960, End_track", "0, 0, End_of_file" }));
+    EXPECT_EQ (output.lines, (Lines { "0, 0, Header, 1, 1, 960", "1, 0, Start_track", "1, 0, Note_on_c, 0, 60, 100", "1, 0, Note_on_c, 0, 67, 80", "1, 480, Note_off_c, 0, 67, 0", "1, 960, Note_off_c, 0, 60, 0", "1, 960, End_track", "0, 0, End_of_file" }));
 }
 
 } // namespace

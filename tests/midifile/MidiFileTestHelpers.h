@@ -20,9 +20,7 @@ inline std::vector<std::string> describeNotes (const SequenceData& sequence)
     for (int page = 0; page < SequenceData::numPages; ++page)
         for (int step = 0; step < PageData::numSteps; ++step)
             for (const auto& note : sequence.getPage (page)->getStep (step)->getNotes())
-                notes.push_back (std::to_string (page) + ":" + std::to_string (step) + " "
-                                 + std::to_string (note->getNoteNumber()) + "/" + std::to_string (note->getVelocity())
-                                 + "/" + std::to_string (note->getGateLength()));
+                notes.push_back (std::to_string (page) + ":" + std::to_string (step) + " " + std::to_string (note->getNoteNumber()) + "/" + std::to_string (note->getVelocity()) + "/" + std::to_string (note->getGateLength()));
 
     return notes;
 }
@@ -72,7 +70,8 @@ inline juce::MemoryBlock makeMidiFile (int ticksPerQuarterNote,
 
     for (auto track : tracks)
     {
-        std::stable_sort (track.begin(), track.end(), [] (const RawEvent& a, const RawEvent& b) { return a.tick < b.tick; });
+        std::stable_sort (track.begin(), track.end(), [] (const RawEvent& a, const RawEvent& b)
+                          { return a.tick < b.tick; });
         juce::MemoryOutputStream body;
         int lastTick = 0;
 

@@ -11,31 +11,37 @@ namespace chord_velvane::test
 {
 namespace
 {
-using Notes = std::vector<NoteValues>;
+    using Notes = std::vector<NoteValues>;
 
-void fill (BaseStepData& step, const Notes& notes)
-{
-    for (const auto& n : notes)
-        step.addOrUpdateNote (n.noteNumber, n.velocity, n.gateLength);
-}
+    void fill (BaseStepData& step, const Notes& notes)
+    {
+        for (const auto& n : notes)
+            step.addOrUpdateNote (n.noteNumber, n.velocity, n.gateLength);
+    }
 
-/** Wrappers and tree children must always describe the same notes. */
-void expectNotes (const BaseStepData& step, const Notes& expected)
-{
-    EXPECT_EQ (notesOf (step), expected);
-    EXPECT_EQ (treeNotesOf (step), expected);
+    /** Wrappers and tree children must always describe the same notes. */
+    void expectNotes (const BaseStepData& step, const Notes& expected)
+    {
+        EXPECT_EQ (notesOf (step), expected);
+        EXPECT_EQ (treeNotesOf (step), expected);
 
-    const auto wrappers = step.getNotes();
-    ASSERT_EQ ((int) wrappers.size(), step.getTree().getNumChildren());
+        const auto wrappers = step.getNotes();
+        ASSERT_EQ ((int) wrappers.size(), step.getTree().getNumChildren());
 
-    for (size_t i = 0; i < wrappers.size(); ++i)
-        EXPECT_EQ (wrappers[i]->getTree(), step.getTree().getChild ((int) i)) << "wrapper " << i;
-}
+        for (size_t i = 0; i < wrappers.size(); ++i)
+            EXPECT_EQ (wrappers[i]->getTree(), step.getTree().getChild ((int) i)) << "wrapper " << i;
+    }
 } // namespace
 
 TEST (BaseStepData, ToggleNoteAddsInAscendingPositionAndRemovesPresentNotes)
 {
-    struct Case { const char* what; Notes before; int note, velocity, gate; Notes after; };
+    struct Case
+    {
+        const char* what;
+        Notes before;
+        int note, velocity, gate;
+        Notes after;
+    };
     const Case cases[] {
         { "empty step takes the given values", {}, 64, 90, 10, { { 64, 90, 10 } } },
         { "new note follows the lowest note", { { 60, 80, 2 } }, 64, 90, 10, { { 60, 80, 2 }, { 64, 80, 2 } } },
@@ -64,22 +70,41 @@ TEST (BaseStepData, RejectedEditsChangeNothingAndSendNothing)
     const Notes six { { 60, 100, 4 }, { 62, 100, 4 }, { 64, 100, 4 }, { 65, 100, 4 }, { 67, 100, 4 }, { 69, 100, 4 } };
     const Notes one { { 60, 100, 4 } };
 
-    struct Case { const char* what; Notes before; std::function<void (BaseStepData&)> edit; };
+    struct Case
+    {
+        const char* what;
+        Notes before;
+        std::function<void (BaseStepData&)> edit;
+    };
     const Case cases[] {
-        { "seventh toggle", six, [] (BaseStepData& s) { s.toggleNote (71, 100, 4); } },
-        { "seventh add", six, [] (BaseStepData& s) { s.addOrUpdateNote (71, 100, 4); } },
-        { "toggle note 128", one, [] (BaseStepData& s) { s.toggleNote (128, 100, 4); } },
-        { "toggle velocity 128", one, [] (BaseStepData& s) { s.toggleNote (60, 128, 4); } },
-        { "toggle gate 64", one, [] (BaseStepData& s) { s.toggleNote (60, 100, 64); } },
-        { "toggle negative note", one, [] (BaseStepData& s) { s.toggleNote (-1, 100, 4); } },
-        { "add gate 64", one, [] (BaseStepData& s) { s.addOrUpdateNote (61, 100, 64); } },
-        { "add negative velocity", one, [] (BaseStepData& s) { s.addOrUpdateNote (61, -5, 4); } },
-        { "remove absent note", one, [] (BaseStepData& s) { s.removeNote (61); } },
-        { "remove note 128", one, [] (BaseStepData& s) { s.removeNote (128); } },
-        { "copy from itself", one, [] (BaseStepData& s) { s.copyFrom (s); } },
-        { "transpose out of range", { { 120, 100, 4 } }, [] (BaseStepData& s) { s.transpose (12); } },
-        { "transpose below 0", { { 5, 100, 4 } }, [] (BaseStepData& s) { s.transpose (-6); } },
-        { "load from another type", one, [] (BaseStepData& s) { s.loadFrom (juce::ValueTree ("PageData")); } },
+        { "seventh toggle", six, [] (BaseStepData& s)
+          { s.toggleNote (71, 100, 4); } },
+        { "seventh add", six, [] (BaseStepData& s)
+          { s.addOrUpdateNote (71, 100, 4); } },
+        { "toggle note 128", one, [] (BaseStepData& s)
+          { s.toggleNote (128, 100, 4); } },
+        { "toggle velocity 128", one, [] (BaseStepData& s)
+          { s.toggleNote (60, 128, 4); } },
+        { "toggle gate 64", one, [] (BaseStepData& s)
+          { s.toggleNote (60, 100, 64); } },
+        { "toggle negative note", one, [] (BaseStepData& s)
+          { s.toggleNote (-1, 100, 4); } },
+        { "add gate 64", one, [] (BaseStepData& s)
+          { s.addOrUpdateNote (61, 100, 64); } },
+        { "add negative velocity", one, [] (BaseStepData& s)
+          { s.addOrUpdateNote (61, -5, 4); } },
+        { "remove absent note", one, [] (BaseStepData& s)
+          { s.removeNote (61); } },
+        { "remove note 128", one, [] (BaseStepData& s)
+          { s.removeNote (128); } },
+        { "copy from itself", one, [] (BaseStepData& s)
+          { s.copyFrom (s); } },
+        { "transpose out of range", { { 120, 100, 4 } }, [] (BaseStepData& s)
+          { s.transpose (12); } },
+        { "transpose below 0", { { 5, 100, 4 } }, [] (BaseStepData& s)
+          { s.transpose (-6); } },
+        { "load from another type", one, [] (BaseStepData& s)
+          { s.loadFrom (juce::ValueTree ("PageData")); } },
     };
 
     for (const auto& c : cases)
@@ -173,12 +198,12 @@ TEST (BaseStepData, LoadFromKeepsValidNotesAmongTheFirstSix)
     juce::ValueTree stored ("BaseStepData");
     stored.setProperty ("Stray", 1, nullptr);
     stored.appendChild (makeNoteTree (40, 11, 1), nullptr);
-    stored.appendChild (makeNoteTree (41, 12, 64), nullptr);       // gate length out of range
+    stored.appendChild (makeNoteTree (41, 12, 64), nullptr); // gate length out of range
     stored.appendChild (makeNoteTree ("42", "abc", "3"), nullptr); // text velocity reads as 0
     stored.appendChild (juce::ValueTree ("Other"), nullptr);
     stored.appendChild (makeNoteTree (44, 14, 4), nullptr);
     stored.appendChild (makeNoteTree (45, 15, 5), nullptr);
-    stored.appendChild (makeNoteTree (46, 16, 6), nullptr);        // seventh child: ignored
+    stored.appendChild (makeNoteTree (46, 16, 6), nullptr); // seventh child: ignored
     stored.appendChild (makeNoteTree (47, 17, 7), nullptr);
 
     StepData step (nullptr, 0, 0);
@@ -230,7 +255,11 @@ TEST (BaseStepData, ListenersAreCalledLastRegisteredFirst)
 {
     struct Recorder : BaseStepData::Listener
     {
-        Recorder (std::vector<int>& o, int i) : order (o), id (i) {}
+        Recorder (std::vector<int>& o, int i)
+            : order (o)
+            , id (i)
+        {
+        }
         void stepDataChanged (BaseStepData&) override { order.push_back (id); }
         std::vector<int>& order;
         int id;
@@ -271,8 +300,10 @@ protected:
 
 TEST_F (StepUndoTest, UndoAndRedoRebuildTheWrappersAndAnnounce)
 {
-    edit ("Test: Chord", [this] { step.setNotes ({ 60, 64, 67 }); });
-    edit ("Test: Toggle", [this] { step.toggleNote (64, 100, 4); });
+    edit ("Test: Chord", [this]
+          { step.setNotes ({ 60, 64, 67 }); });
+    edit ("Test: Toggle", [this]
+          { step.toggleNote (64, 100, 4); });
     expectNotes (step, { { 60, 100, 4 }, { 67, 100, 4 } });
 
     const auto keptWrapper = step.getNotes().front();
@@ -293,12 +324,15 @@ TEST_F (StepUndoTest, UndoAndRedoRebuildTheWrappersAndAnnounce)
 
 TEST_F (StepUndoTest, WrappersRebuiltAfterUndoAreEditableAndRecorded)
 {
-    edit ("Test: Add", [this] { step.addOrUpdateNote (60, 90, 2); });
-    edit ("Test: Remove", [this] { step.removeNote (60); });
+    edit ("Test: Add", [this]
+          { step.addOrUpdateNote (60, 90, 2); });
+    edit ("Test: Remove", [this]
+          { step.removeNote (60); });
     ASSERT_TRUE (undoManager->undo());
     expectNotes (step, { { 60, 90, 2 } });
 
-    edit ("Test: Velocity", [this] { step.getNotes().front()->setVelocity (10); });
+    edit ("Test: Velocity", [this]
+          { step.getNotes().front()->setVelocity (10); });
     EXPECT_EQ (treeNotesOf (step).front().velocity, 10);
     ASSERT_TRUE (undoManager->undo());
     EXPECT_EQ (notesOf (step).front().velocity, 90);
@@ -306,12 +340,15 @@ TEST_F (StepUndoTest, WrappersRebuiltAfterUndoAreEditableAndRecorded)
 
 TEST_F (StepUndoTest, TransposeAndLoadAreSingleUndoSteps)
 {
-    edit ("Test: Chord", [this] { step.setNotes ({ 60, 64, 67 }); });
-    edit ("Test: Transpose", [this] { step.transpose (-12); });
+    edit ("Test: Chord", [this]
+          { step.setNotes ({ 60, 64, 67 }); });
+    edit ("Test: Transpose", [this]
+          { step.transpose (-12); });
 
     juce::ValueTree stored ("BaseStepData");
     stored.appendChild (makeNoteTree (30, 40, 5), nullptr);
-    edit ("Test: Load", [this, &stored] { step.loadFrom (stored); });
+    edit ("Test: Load", [this, &stored]
+          { step.loadFrom (stored); });
     expectNotes (step, { { 30, 40, 5 } });
 
     ASSERT_TRUE (undoManager->undo());
@@ -325,13 +362,17 @@ TEST_F (StepUndoTest, ChangesMadeWhileUndoingAreNotRecorded)
     // A listener that edits another step while the undo runs must not add history.
     struct EditingListener : BaseStepData::Listener
     {
-        EditingListener (BaseStepData& o) : other (o) {}
+        EditingListener (BaseStepData& o)
+            : other (o)
+        {
+        }
         void stepDataChanged (BaseStepData&) override { other.toggleNote (70, 100, 4); }
         BaseStepData& other;
     };
 
     StepData other (undoManager, 0, 1);
-    edit ("Test: Add", [this] { step.addOrUpdateNote (60, 90, 2); });
+    edit ("Test: Add", [this]
+          { step.addOrUpdateNote (60, 90, 2); });
 
     EditingListener listener (other);
     step.addListener (&listener);
@@ -349,7 +390,11 @@ namespace chord_velvane::test
 
 TEST (BaseStepDataName, NamesComeFromTheChordTable)
 {
-    struct Case { juce::Array<int> notes; juce::String name; };
+    struct Case
+    {
+        juce::Array<int> notes;
+        juce::String name;
+    };
     const Case cases[] {
         { {}, "" },
         { { 60 }, "Single Note" },

@@ -8,56 +8,56 @@ namespace chord_velvane::test
 {
 namespace
 {
-struct ArrayChangeCounter : ChordsetArrayData::Listener
-{
-    int count = 0;
-    void chordsetArrayChanged() override { ++count; }
-};
-
-std::shared_ptr<ChordsetData> chordsetNamed (const juce::String& name)
-{
-    auto chordset = std::make_shared<ChordsetData> (nullptr);
-    chordset->setName (name);
-    return chordset;
-}
-
-juce::StringArray namesOf (const std::vector<std::shared_ptr<ChordsetEntry>>& entries)
-{
-    juce::StringArray names;
-
-    for (const auto& e : entries)
-        names.add (e->chordset->getName());
-
-    return names;
-}
-
-juce::ValueTree storedChordset (const juce::String& name, int numSlots, const juce::Identifier& slotType = "BaseStepData")
-{
-    juce::ValueTree chordset ("ChordsetData");
-    chordset.setProperty ("Name", name, nullptr);
-    chordset.setProperty ("Creation", 77, nullptr);
-
-    for (int i = 0; i < numSlots; ++i)
+    struct ArrayChangeCounter : ChordsetArrayData::Listener
     {
-        juce::ValueTree slot (slotType);
-        slot.appendChild (makeNoteTree (40 + i, 100, 4), nullptr);
-        chordset.appendChild (slot, nullptr);
+        int count = 0;
+        void chordsetArrayChanged() override { ++count; }
+    };
+
+    std::shared_ptr<ChordsetData> chordsetNamed (const juce::String& name)
+    {
+        auto chordset = std::make_shared<ChordsetData> (nullptr);
+        chordset->setName (name);
+        return chordset;
     }
 
-    return chordset;
-}
+    juce::StringArray namesOf (const std::vector<std::shared_ptr<ChordsetEntry>>& entries)
+    {
+        juce::StringArray names;
 
-/** The library after set-up without a chordset file: the factory chordsets only. */
-struct FactoryLibrary
-{
-    FactoryLibrary() { chordsets.setFactoryChordsets (buildFactoryChordsets()); }
-    int idOf (const juce::String& name) const { return chordsets.getIdByName (name); }
-    ChordsetArrayData chordsets;
-};
+        for (const auto& e : entries)
+            names.add (e->chordset->getName());
 
-const juce::StringArray factoryNames { "House", "minor", "Major", "7th", "min7", "Maj7", "Pops", "DnB",
-                                       "80's Synth Pop", "Future Bass", "R&B", "Rock", "Soft Rock", "Future Pop",
-                                       "Piano Rock", "Oldschool Rave", "Emotional", "Horror" };
+        return names;
+    }
+
+    juce::ValueTree storedChordset (const juce::String& name, int numSlots, const juce::Identifier& slotType = "BaseStepData")
+    {
+        juce::ValueTree chordset ("ChordsetData");
+        chordset.setProperty ("Name", name, nullptr);
+        chordset.setProperty ("Creation", 77, nullptr);
+
+        for (int i = 0; i < numSlots; ++i)
+        {
+            juce::ValueTree slot (slotType);
+            slot.appendChild (makeNoteTree (40 + i, 100, 4), nullptr);
+            chordset.appendChild (slot, nullptr);
+        }
+
+        return chordset;
+    }
+
+    /** The library after set-up without a chordset file: the factory chordsets only. */
+    struct FactoryLibrary
+    {
+        FactoryLibrary() { chordsets.setFactoryChordsets (buildFactoryChordsets()); }
+        int idOf (const juce::String& name) const { return chordsets.getIdByName (name); }
+        ChordsetArrayData chordsets;
+    };
+
+    const juce::StringArray factoryNames { "House", "minor", "Major", "7th", "min7", "Maj7", "Pops", "DnB",
+                                           "80's Synth Pop", "Future Bass", "R&B", "Rock", "Soft Rock", "Future Pop",
+                                           "Piano Rock", "Oldschool Rave", "Emotional", "Horror" };
 } // namespace
 
 TEST (ChordsetData, FreshChordsetHasThirteenEmptySlots)
@@ -79,7 +79,12 @@ TEST (ChordsetData, FreshChordsetHasThirteenEmptySlots)
 
 TEST (ChordsetData, LoadFromAcceptsOnlyValidChordsets)
 {
-    struct Case { const char* what; juce::ValueTree stored; bool loads; };
+    struct Case
+    {
+        const char* what;
+        juce::ValueTree stored;
+        bool loads;
+    };
     auto wrongChild = storedChordset ("Bad", 3);
     wrongChild.addChild (juce::ValueTree ("NoteData"), 1, nullptr);
 
@@ -162,7 +167,8 @@ TEST (FactoryChordsets, EighteenChordsetsAsTabled)
         }
     }
 
-    const auto slot = [&chordsets] (int row, int s) { return chordsets[(size_t) row - 1]->getChord (s)->getNoteNumbers(); };
+    const auto slot = [&chordsets] (int row, int s)
+    { return chordsets[(size_t) row - 1]->getChord (s)->getNoteNumbers(); };
     EXPECT_EQ (slot (1, 0), juce::Array<int> ({ 42, 53, 58, 61 }));
     EXPECT_EQ (slot (1, 10), juce::Array<int> ({ 49, 56, 59, 63, 66 }));
     EXPECT_EQ (slot (2, 0), juce::Array<int> ({ 48, 51, 55 }));

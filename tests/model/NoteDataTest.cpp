@@ -7,17 +7,21 @@ namespace chord_velvane::test
 {
 namespace
 {
-struct NoteChangeCounter : NoteData::Listener
-{
-    int velocityChanges = 0, gateLengthChanges = 0;
-    void velocityChanged() override { ++velocityChanges; }
-    void gateLengthChanged() override { ++gateLengthChanges; }
-};
+    struct NoteChangeCounter : NoteData::Listener
+    {
+        int velocityChanges = 0, gateLengthChanges = 0;
+        void velocityChanged() override { ++velocityChanges; }
+        void gateLengthChanged() override { ++gateLengthChanges; }
+    };
 } // namespace
 
 TEST (NoteData, ConstructionReplacesOutOfRangeValuesByDefaults)
 {
-    struct Case { int note, velocity, gate; NoteValues expected; };
+    struct Case
+    {
+        int note, velocity, gate;
+        NoteValues expected;
+    };
     const Case cases[] {
         { 0, 0, 0, { 0, 0, 0 } },
         { 127, 127, 63, { 127, 127, 63 } },
@@ -50,10 +54,14 @@ TEST (NoteData, TreePropertiesAreCreatedInFileOrder)
 TEST (NoteData, SettersIgnoreOutOfRangeAndUnchangedValues)
 {
     // Every note starts with velocity 80 and gate length 4.
-    struct Case { int value; bool velocityApplies, gateApplies; };
+    struct Case
+    {
+        int value;
+        bool velocityApplies, gateApplies;
+    };
     const Case cases[] {
-        { 80, false, false },  // unchanged velocity, gate out of range
-        { 4, true, false },    // unchanged gate length
+        { 80, false, false }, // unchanged velocity, gate out of range
+        { 4, true, false }, // unchanged gate length
         { 0, true, true },
         { 63, true, true },
         { 64, true, false },
@@ -95,7 +103,12 @@ TEST (NoteData, ListenersAreRegisteredOnce)
 
 TEST (NoteData, IsValidNoteTree)
 {
-    struct Case { const char* what; juce::ValueTree tree; bool valid; };
+    struct Case
+    {
+        const char* what;
+        juce::ValueTree tree;
+        bool valid;
+    };
     auto missingGate = makeNoteTree (60, 100, 4);
     missingGate.removeProperty ("GateLength", nullptr);
     auto otherType = juce::ValueTree ("Note");

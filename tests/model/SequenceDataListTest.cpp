@@ -7,34 +7,34 @@ namespace chord_velvane::test
 {
 namespace
 {
-struct ListChangeCounter : SequenceDataList::Listener
-{
-    int count = 0;
-    void sequenceListChanged() override { ++count; }
-};
-
-std::shared_ptr<SequenceData> named (const juce::String& name)
-{
-    auto sequence = std::make_shared<SequenceData> (nullptr);
-    sequence->setName (name);
-    return sequence;
-}
-
-juce::StringArray namesOf (const std::vector<std::shared_ptr<SequenceEntry>>& entries)
-{
-    juce::StringArray names;
-
-    for (const auto& e : entries)
-        names.add (e->sequence->getName());
-
-    return names;
-}
-
-/** A list holding exactly the given names, in order, with ids 1, 2, ... */
-void holdNames (SequenceDataList& list, const juce::StringArray& names)
-{
-    list.loadFromTree ([&names]
+    struct ListChangeCounter : SequenceDataList::Listener
     {
+        int count = 0;
+        void sequenceListChanged() override { ++count; }
+    };
+
+    std::shared_ptr<SequenceData> named (const juce::String& name)
+    {
+        auto sequence = std::make_shared<SequenceData> (nullptr);
+        sequence->setName (name);
+        return sequence;
+    }
+
+    juce::StringArray namesOf (const std::vector<std::shared_ptr<SequenceEntry>>& entries)
+    {
+        juce::StringArray names;
+
+        for (const auto& e : entries)
+            names.add (e->sequence->getName());
+
+        return names;
+    }
+
+    /** A list holding exactly the given names, in order, with ids 1, 2, ... */
+    void holdNames (SequenceDataList& list, const juce::StringArray& names)
+    {
+        list.loadFromTree ([&names]
+                           {
         juce::ValueTree tree ("SequenceDataList");
 
         for (const auto& name : names)
@@ -44,9 +44,8 @@ void holdNames (SequenceDataList& list, const juce::StringArray& names)
             tree.appendChild (sequence, nullptr);
         }
 
-        return tree;
-    }());
-}
+        return tree; }());
+    }
 } // namespace
 
 TEST (SequenceDataList, FreshListHoldsTheDefaultSequence)
@@ -64,7 +63,9 @@ TEST (SequenceDataList, FreshListHoldsTheDefaultSequence)
 TEST (SequenceDataList, SanitizeName)
 {
     const std::pair<juce::String, juce::String> cases[] {
-        { juce::CharPointer_UTF8 ("  \tA\xc3\xa9" "B  "), "AB" },
+        { juce::CharPointer_UTF8 ("  \tA\xc3\xa9"
+                                  "B  "),
+          "AB" },
         { "   ", "New Sequence" },
         { "", "New Sequence" },
         { "Verse 2", "Verse 2" },
@@ -98,7 +99,15 @@ TEST (SequenceDataList, MakeUniqueName)
 
 TEST (SequenceDataList, SaveAs)
 {
-    struct Case { const char* what; juce::StringArray names; int selected; juce::String working; bool taken; juce::String added; };
+    struct Case
+    {
+        const char* what;
+        juce::StringArray names;
+        int selected;
+        juce::String working;
+        bool taken;
+        juce::String added;
+    };
     const Case cases[] {
         { "selected name gets a number", { "Intro", "Outro" }, 1, "Intro", false, "Intro_1" },
         { "numbered selected name counts on", { "Intro_1", "Intro" }, 1, "Intro_1", false, "Intro_2" },
@@ -140,7 +149,15 @@ TEST (SequenceDataList, SaveAs)
 
 TEST (SequenceDataList, Save)
 {
-    struct Case { const char* what; int selected; juce::String working; int result; juce::StringArray namesAfter; int notifications; };
+    struct Case
+    {
+        const char* what;
+        int selected;
+        juce::String working;
+        int result;
+        juce::StringArray namesAfter;
+        int notifications;
+    };
     // The list holds "A", "B" (ids 1 and 2 relative to the first id); selected 0 means a removed entry.
     const Case cases[] {
         { "over the selected entry", 1, "A", SequenceDataList::savedOverEntry, { "A", "B" }, 0 },
@@ -249,7 +266,13 @@ TEST (SequenceDataList, AddEntryStampsAndNamesOnRequest)
 
 TEST (SequenceDataList, LoadFromTree)
 {
-    struct Case { const char* what; juce::ValueTree tree; juce::StringArray names; int notifications; };
+    struct Case
+    {
+        const char* what;
+        juce::ValueTree tree;
+        juce::StringArray names;
+        int notifications;
+    };
 
     juce::ValueTree duplicates ("SequenceDataList");
     for (auto name : { "Song", "Song", "Other", "Song" })

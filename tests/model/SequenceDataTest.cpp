@@ -7,40 +7,40 @@ namespace chord_velvane::test
 {
 namespace
 {
-juce::ValueTree storedStep (std::initializer_list<int> notes)
-{
-    juce::ValueTree step ("BaseStepData");
+    juce::ValueTree storedStep (std::initializer_list<int> notes)
+    {
+        juce::ValueTree step ("BaseStepData");
 
-    for (auto n : notes)
-        step.appendChild (makeNoteTree (n, 100, 4), nullptr);
+        for (auto n : notes)
+            step.appendChild (makeNoteTree (n, 100, 4), nullptr);
 
-    return step;
-}
+        return step;
+    }
 
-juce::ValueTree storedPage (int numSteps, int firstNote)
-{
-    juce::ValueTree page ("PageData");
+    juce::ValueTree storedPage (int numSteps, int firstNote)
+    {
+        juce::ValueTree page ("PageData");
 
-    for (int i = 0; i < numSteps; ++i)
-        page.appendChild (storedStep ({ firstNote + i }), nullptr);
+        for (int i = 0; i < numSteps; ++i)
+            page.appendChild (storedStep ({ firstNote + i }), nullptr);
 
-    return page;
-}
+        return page;
+    }
 
-juce::ValueTree storedSequence (const juce::var& pageSize, int numPages)
-{
-    juce::ValueTree sequence ("SequenceData");
-    sequence.setProperty ("Name", "Stored", nullptr);
-    sequence.setProperty ("Creation", "1700000000123", nullptr);
+    juce::ValueTree storedSequence (const juce::var& pageSize, int numPages)
+    {
+        juce::ValueTree sequence ("SequenceData");
+        sequence.setProperty ("Name", "Stored", nullptr);
+        sequence.setProperty ("Creation", "1700000000123", nullptr);
 
-    if (! pageSize.isVoid())
-        sequence.setProperty ("PageSize", pageSize, nullptr);
+        if (!pageSize.isVoid())
+            sequence.setProperty ("PageSize", pageSize, nullptr);
 
-    for (int p = 0; p < numPages; ++p)
-        sequence.appendChild (storedPage (16, p), nullptr);
+        for (int p = 0; p < numPages; ++p)
+            sequence.appendChild (storedPage (16, p), nullptr);
 
-    return sequence;
-}
+        return sequence;
+    }
 } // namespace
 
 TEST (SequenceData, FreshSequenceHasDefaultsAndEightPagesOfSixteenSteps)
@@ -118,7 +118,13 @@ TEST (SequenceData, CopyFromTakesEverythingAndAlwaysAnnouncesThePageSize)
 
 TEST (SequenceData, LoadFromRepairsStoredSequences)
 {
-    struct Case { const char* what; juce::var pageSize; int numPages; int expectedPageSize; };
+    struct Case
+    {
+        const char* what;
+        juce::var pageSize;
+        int numPages;
+        int expectedPageSize;
+    };
     const Case cases[] {
         { "page size 12", 12, 8, 8 },
         { "page size 9", "9", 8, 8 },

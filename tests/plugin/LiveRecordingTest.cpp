@@ -14,7 +14,7 @@ using namespace chord_velvane::test;
 namespace
 {
 
-using Written = std::tuple<int, int, int, int, int>;   // page, step, note, velocity, gate
+using Written = std::tuple<int, int, int, int, int>; // page, step, note, velocity, gate
 
 struct WriterSpy : RecordedNoteWriter
 {
@@ -61,15 +61,15 @@ TEST (LiveRecording, ArmedWhileStoppedAChordStartsPlaybackAndLandsInTheFirstStep
 {
     RecordingHarness h;
     h.triggerChord ({ 60, 64 });
-    h.runBlock();                              // the chord sounds, playback is requested
+    h.runBlock(); // the chord sounds, playback is requested
     EXPECT_TRUE (h.state().isPlayRequested());
     EXPECT_FALSE (h.state().isPlaying());
 
-    h.runBlocks (39);                          // 39 * 512 samples...
+    h.runBlocks (39); // 39 * 512 samples...
     EXPECT_TRUE (h.state().isPlaying());
     EXPECT_EQ (h.state().getPlayingStep(), 3);
     h.releaseChord();
-    h.runBlock (432);                          // ... + 432 = 3.4 steps after the note-ons
+    h.runBlock (432); // ... + 432 = 3.4 steps after the note-ons
 
     const std::vector<Written> expected { { 0, 0, 60, 100, 3 }, { 0, 0, 64, 100, 3 } };
     EXPECT_EQ (h.writtenNotes(), expected);
@@ -80,9 +80,9 @@ TEST (LiveRecording, ANoteTheSequencerSoundsAtTheSameMomentIsWrittenWithGateOne)
     RecordingHarness h;
     h.addStepNote (0, 0, 60, 100, 8);
     h.hostPlays (120.0);
-    h.runBlock();                              // step 0 sounds note 60
+    h.runBlock(); // step 0 sounds note 60
     h.triggerChord ({ 60 });
-    h.runBlock();                              // cuts the sequencer's 60, which completes the slot
+    h.runBlock(); // cuts the sequencer's 60, which completes the slot
 
     const std::vector<Written> expected { { 0, 0, 60, 100, 1 } };
     EXPECT_EQ (h.writtenNotes(), expected);
@@ -92,13 +92,15 @@ struct BindingCase
 {
     const char* name;
     int triggerBlock;
-    int hostStopBlock;            // -1: keeps playing
+    int hostStopBlock; // -1: keeps playing
     std::vector<Written> expected;
 };
 
 void PrintTo (const BindingCase& c, std::ostream* os) { *os << c.name; }
 
-class LiveRecordingBinding : public ::testing::TestWithParam<BindingCase> {};
+class LiveRecordingBinding : public ::testing::TestWithParam<BindingCase>
+{
+};
 
 TEST_P (LiveRecordingBinding, BindsTheNoteToTheStepItWasPlayedIn)
 {
@@ -129,7 +131,8 @@ const BindingCase bindingCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P (LiveRecording, LiveRecordingBinding, ::testing::ValuesIn (bindingCases),
-                          [] (const auto& testInfo) { return std::string (testInfo.param.name); });
+                          [] (const auto& testInfo)
+                          { return std::string (testInfo.param.name); });
 
 TEST (LiveRecording, NothingIsRecordedWhileNotArmed)
 {
@@ -146,8 +149,16 @@ TEST (LiveRecording, NothingIsRecordedWhileNotArmed)
 TEST (LiveRecording, HeldLengthBecomesAGateLengthOf1To32Steps)
 {
     const std::pair<double, int> cases[] = {
-        { 0.0, 1 }, { 0.4, 1 }, { 1.49, 1 }, { 2.5, 3 }, { 3.4, 3 }, { 3.5, 4 }, { 32.4, 32 }, { 100.0, 32 },
-        { -2.0, 1 }, { std::numeric_limits<double>::quiet_NaN(), 1 },
+        { 0.0, 1 },
+        { 0.4, 1 },
+        { 1.49, 1 },
+        { 2.5, 3 },
+        { 3.4, 3 },
+        { 3.5, 4 },
+        { 32.4, 32 },
+        { 100.0, 32 },
+        { -2.0, 1 },
+        { std::numeric_limits<double>::quiet_NaN(), 1 },
     };
     for (const auto& [length, gate] : cases)
         EXPECT_EQ (RecordedNotePoster::gateLengthFor (length), gate) << length;

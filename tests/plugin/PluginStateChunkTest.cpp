@@ -84,7 +84,7 @@ TEST (PluginStateChunk, ReadsOnlyWellFormedChunks)
 
     // The XML parser is lenient with a cut-off tag; what comes back is at least not our state.
     const auto cut = PluginStateChunk::read (truncatedText.getData(), (int) truncatedText.getSize());
-    EXPECT_TRUE (cut == nullptr || ! cut->hasTagName ("KestrixVelvanePluginState"));
+    EXPECT_TRUE (cut == nullptr || !cut->hasTagName ("KestrixVelvanePluginState"));
 }
 
 TEST (PluginStateChunk, SurvivesRandomMutations)

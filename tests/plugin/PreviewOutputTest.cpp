@@ -39,10 +39,10 @@ TEST (PreviewOutput, SoundOffStartsNothingAndSilencesRingingNotesAtTheNextNoteOn
     h.state().getSoundOnValue() = false;
     dispatchPendingMessages();
     h.runBlock();
-    EXPECT_GT (peakOf (h.lastBuffer), 0.001f);         // still ringing: no note-on yet
+    EXPECT_GT (peakOf (h.lastBuffer), 0.001f); // still ringing: no note-on yet
 
     bridge.schedule (&chordTag, plainNoteKind, 72, 100, -1.0, 0.0);
-    h.runBlock();                                      // fades within 5 ms of sample 1
+    h.runBlock(); // fades within 5 ms of sample 1
     EXPECT_EQ (h.lastBuffer.getMagnitude (0, 241, 512 - 241), 0.0f);
     h.runBlocks (4);
     EXPECT_EQ (peakOf (h.lastBuffer), 0.0f);

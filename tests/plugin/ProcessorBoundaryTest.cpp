@@ -63,7 +63,8 @@ TEST (ProcessorBoundary, HandsHostMidiToTheMessageThreadAndRemovesItFromTheBlock
     EXPECT_TRUE (midi.isEmpty());
     EXPECT_TRUE (recorder.received.isEmpty()); // delivered later, on the message thread
 
-    ASSERT_TRUE (test::runMessageLoopUntil ([&] { return recorder.received.size() == 2; }));
+    ASSERT_TRUE (test::runMessageLoopUntil ([&]
+                                            { return recorder.received.size() == 2; }));
     EXPECT_TRUE (recorder.received[0].isNoteOn());
     EXPECT_EQ (recorder.received[0].getNoteNumber(), 74);
     EXPECT_EQ (recorder.received[0].getChannel(), 5);

@@ -56,8 +56,8 @@ public:
         hostQuarterNote = startQuarterNote;
     }
 
-    void hostStops()             { hostRunning = false; }
-    void hostReportsNothing()    { hostSilent = true; }
+    void hostStops() { hostRunning = false; }
+    void hostReportsNothing() { hostSilent = true; }
 
     /** Publishes one note into the playback sequence (gate in steps). */
     void addStepNote (int page, int step, int note, int velocity = 100, int gate = 1)
@@ -107,8 +107,8 @@ public:
             runBlock();
     }
 
-    std::vector<TimedEvent> noteOns() const   { return filter (true); }
-    std::vector<TimedEvent> noteOffs() const  { return filter (false); }
+    std::vector<TimedEvent> noteOns() const { return filter (true); }
+    std::vector<TimedEvent> noteOffs() const { return filter (false); }
 
     SequenceStateManager& state() { return processor.getSequenceStateManager(); }
 

@@ -8,7 +8,7 @@ using namespace chord_velvane::test;
 namespace
 {
 
-constexpr juce::int64 samplesPerStep = 6000;   // a sixteenth at 120 BPM and 48 kHz
+constexpr juce::int64 samplesPerStep = 6000; // a sixteenth at 120 BPM and 48 kHz
 
 TEST (SequencerTiming, AStepLasts6000SamplesThatIs11Or12BlocksOf512)
 {
@@ -16,7 +16,7 @@ TEST (SequencerTiming, AStepLasts6000SamplesThatIs11Or12BlocksOf512)
     for (int step = 0; step < 16; ++step)
         h.addStepNote (0, step, 40 + step);
 
-    h.state().setPlayRequested (true);   // free-running on the sequencer's own clock
+    h.state().setPlayRequested (true); // free-running on the sequencer's own clock
     h.runBlocks (12 * 16 + 4);
 
     const auto ons = h.noteOns();
@@ -69,12 +69,14 @@ struct OrderCase
     bool reverse;
     bool switchBack;
     double startQuarterNote;
-    std::vector<std::pair<int, int>> expected;   // (page, step) of the first steps played
+    std::vector<std::pair<int, int>> expected; // (page, step) of the first steps played
 };
 
 void PrintTo (const OrderCase& c, std::ostream* os) { *os << c.name; }
 
-class SequencerOrder : public ::testing::TestWithParam<OrderCase> {};
+class SequencerOrder : public ::testing::TestWithParam<OrderCase>
+{
+};
 
 TEST_P (SequencerOrder, VisitsPagesAndStepsInOrder)
 {
@@ -83,8 +85,10 @@ TEST_P (SequencerOrder, VisitsPagesAndStepsInOrder)
     h.setPageCount (c.pageCount);
     auto& direction = h.processor.getRunningDirectionModeManager();
     direction.setDirection (c.direction);
-    if (c.reverse)      direction.toggleReverse();
-    if (c.switchBack)   direction.toggleSwitchBack();
+    if (c.reverse)
+        direction.toggleReverse();
+    if (c.switchBack)
+        direction.toggleSwitchBack();
 
     h.hostPlays (120.0, c.startQuarterNote);
     std::vector<std::pair<int, int>> played;
@@ -123,27 +127,28 @@ const OrderCase orderCases[] = {
     { "TwoPagesSwitchBackPlay0110AndRunBackInBarsThreeAndFour", 2, 0, false, true, 0.0,
       bars ({ 0, 1, 1, 0, 0, 1, 1, 0 }, true) },
     { "ThreePagesReversedPlay210", 3, 0, true, false, 0.0,
-      [] { auto r = bars ({ 2, 1, 0, 2 }); for (auto& p : r) p.second = 15 - p.second; return r; }() },
+      []
+      { auto r = bars ({ 2, 1, 0, 2 }); for (auto& p : r) p.second = 15 - p.second; return r; }() },
     { "DownReversedStartsAt15Then11", 1, 1, true, false, 0.0, steps (0, { 15, 11, 7, 3, 14, 10 }) },
     { "Clockwise", 1, 2, false, false, 0.0, steps (0, { 0, 1, 2, 3, 7, 11, 15, 14, 13, 12, 8, 4, 5, 6, 10, 9 }) },
     { "CounterClockwise", 1, 3, false, false, 0.0, steps (0, { 0, 4, 8, 12, 13, 14, 15, 11, 7, 3, 2, 1, 5, 9, 10, 6 }) },
-    { "HostStartAtQuarterNote2PlaysOrderEntry8First", 2, 1, false, false, 2.0,
-      { { 0, 2 }, { 0, 6 }, { 0, 10 }, { 0, 14 }, { 0, 3 }, { 0, 7 }, { 0, 11 }, { 0, 15 }, { 1, 0 } } },
+    { "HostStartAtQuarterNote2PlaysOrderEntry8First", 2, 1, false, false, 2.0, { { 0, 2 }, { 0, 6 }, { 0, 10 }, { 0, 14 }, { 0, 3 }, { 0, 7 }, { 0, 11 }, { 0, 15 }, { 1, 0 } } },
     { "HostStartInBarFiveWithSwitchBackBeginsOnTheFirstPage", 2, 0, false, true, 16.0, steps (0, { 0, 1, 2 }) },
 };
 
 INSTANTIATE_TEST_SUITE_P (Sequencer, SequencerOrder, ::testing::ValuesIn (orderCases),
-                          [] (const auto& testInfo) { return std::string (testInfo.param.name); });
+                          [] (const auto& testInfo)
+                          { return std::string (testInfo.param.name); });
 
 TEST (SequencerTransport, AHostLoopingBackStartsANewBar)
 {
     ProcessorHarness h ((int) samplesPerStep);
     h.setPageCount (2);
     h.hostPlays (120.0);
-    h.runBlocks (20);                     // page 0, then page 1 from step 16
+    h.runBlocks (20); // page 0, then page 1 from step 16
     EXPECT_EQ (h.state().getPlayingPage(), 1);
 
-    h.hostPlays (120.0, 0.0);             // the host loops back to the song start
+    h.hostPlays (120.0, 0.0); // the host loops back to the song start
     h.runBlock();
     EXPECT_EQ (h.state().getPlayingPage(), 0);
     EXPECT_EQ (h.state().getPlayingStep(), 0);
@@ -168,7 +173,7 @@ TEST (SequencerTransport, AHostThatStopsReportingAPositionLeavesTheSequencerRunn
 {
     ProcessorHarness h;
     h.hostPlays (120.0);
-    h.runBlocks (12);                     // into step 1
+    h.runBlocks (12); // into step 1
     ASSERT_TRUE (h.state().isHostPlaying());
     const auto stepBefore = h.state().getStepCounter();
 
@@ -183,7 +188,7 @@ TEST (SequencerTransport, HostStopEndsSequencerNotesAndForgetsThePosition)
 {
     ProcessorHarness h;
     h.addStepNote (0, 0, 60, 100, 8);
-    h.processor.getMidiMessageBridge().schedule (&h, plainNoteKind, 72, 100, -1.0, 0.0);   // not ours
+    h.processor.getMidiMessageBridge().schedule (&h, plainNoteKind, 72, 100, -1.0, 0.0); // not ours
     h.hostPlays (120.0);
     h.runBlocks (5);
 
@@ -196,7 +201,7 @@ TEST (SequencerTransport, HostStopEndsSequencerNotesAndForgetsThePosition)
     EXPECT_EQ (h.state().getPlayingStep(), -1);
     EXPECT_EQ (h.state().getPlayingPage(), -1);
 
-    h.runBlocks (30);                     // the keyboard's held note is left alone
+    h.runBlocks (30); // the keyboard's held note is left alone
     EXPECT_EQ (h.noteOffs().size(), 1u);
 }
 
@@ -221,11 +226,11 @@ TEST (SequencerTransport, ListenersHearOfChangesOnTheMessageThread)
     struct Recorder : SequenceStateManager::Listener
     {
         std::vector<std::string> calls;
-        void hostPlayingChanged (bool b) override  { calls.push_back (std::string ("host ") + (b ? "1" : "0")); }
-        void playingChanged (bool b) override      { calls.push_back (std::string ("playing ") + (b ? "1" : "0")); }
-        void stepCounterChanged (int c) override   { calls.push_back ("counter " + std::to_string (c)); }
-        void playingStepChanged (int s) override   { calls.push_back ("step " + std::to_string (s)); }
-        void recordingChanged (bool b) override    { calls.push_back (std::string ("recording ") + (b ? "1" : "0")); }
+        void hostPlayingChanged (bool b) override { calls.push_back (std::string ("host ") + (b ? "1" : "0")); }
+        void playingChanged (bool b) override { calls.push_back (std::string ("playing ") + (b ? "1" : "0")); }
+        void stepCounterChanged (int c) override { calls.push_back ("counter " + std::to_string (c)); }
+        void playingStepChanged (int s) override { calls.push_back ("step " + std::to_string (s)); }
+        void recordingChanged (bool b) override { calls.push_back (std::string ("recording ") + (b ? "1" : "0")); }
     };
 
     ProcessorHarness h;
@@ -234,7 +239,7 @@ TEST (SequencerTransport, ListenersHearOfChangesOnTheMessageThread)
     h.processor.getRunningDirectionModeManager().setDirection (1);
     h.hostPlays (120.0);
     h.runBlock();
-    EXPECT_TRUE (recorder.calls.empty());   // nothing is called from the audio callback
+    EXPECT_TRUE (recorder.calls.empty()); // nothing is called from the audio callback
     dispatchPendingMessages();
 
     const std::vector<std::string> expected { "playing 1", "counter -1", "step -1", "host 1", "counter 0", "step 0" };

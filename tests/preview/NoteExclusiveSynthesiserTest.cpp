@@ -43,8 +43,7 @@ struct SynthFixture
     {
         std::vector<NoteExclusiveVoice*> result;
         for (int i = 0; i < synth.getNumVoices(); ++i)
-            if (auto* v = dynamic_cast<NoteExclusiveVoice*> (synth.getVoice (i)); v->isVoiceActive()
-                && (note < 0 || v->getCurrentlyPlayingNote() == note))
+            if (auto* v = dynamic_cast<NoteExclusiveVoice*> (synth.getVoice (i)); v->isVoiceActive() && (note < 0 || v->getCurrentlyPlayingNote() == note))
                 result.push_back (v);
         return result;
     }
@@ -83,11 +82,17 @@ double hz (int note) { return 440.0 * std::pow (2.0, (note - 69) / 12.0); }
 
 double cents (double measured, double expected) { return 1200.0 * std::log2 (measured / expected); }
 
-struct PitchCase { int note; const char* sample; };
+struct PitchCase
+{
+    int note;
+    const char* sample;
+};
 
 void PrintTo (const PitchCase& c, std::ostream* os) { *os << "note " << c.note; }
 
-class PreviewPitch : public ::testing::TestWithParam<PitchCase> {};
+class PreviewPitch : public ::testing::TestWithParam<PitchCase>
+{
+};
 
 TEST_P (PreviewPitch, PlaysTheRightSampleAtTheNotesPitch)
 {
@@ -104,15 +109,12 @@ TEST_P (PreviewPitch, PlaysTheRightSampleAtTheNotesPitch)
     EXPECT_NEAR (cents (measured, hz (c.note)), 0.0, 5.0) << measured;
 }
 
-INSTANTIATE_TEST_SUITE_P (NoteExclusiveSynthesiser, PreviewPitch, ::testing::Values (
-    PitchCase { 60, "EP1_060.wav" },     // its recorded pitch
-    PitchCase { 62, "EP1_060.wav" },     // two semitones up
-    PitchCase { 63, "EP1_064.wav" },     // one semitone down
-    PitchCase { 15, "EP1_024.wav" },
-    PitchCase { 45, "EP1_044.wav" },
-    PitchCase { 98, "EP1_100.wav" },
-    PitchCase { 106, "EP1_100.wav" }),
-    [] (const auto& testInfo) { return "Note" + std::to_string (testInfo.param.note); });
+INSTANTIATE_TEST_SUITE_P (NoteExclusiveSynthesiser, PreviewPitch, ::testing::Values (PitchCase { 60, "EP1_060.wav" }, // its recorded pitch
+                                                                                     PitchCase { 62, "EP1_060.wav" }, // two semitones up
+                                                                                     PitchCase { 63, "EP1_064.wav" }, // one semitone down
+                                                                                     PitchCase { 15, "EP1_024.wav" }, PitchCase { 45, "EP1_044.wav" }, PitchCase { 98, "EP1_100.wav" }, PitchCase { 106, "EP1_100.wav" }),
+                          [] (const auto& testInfo)
+                          { return "Note" + std::to_string (testInfo.param.note); });
 
 TEST (NoteExclusiveSynthesiser, NotesOutside15To106AreSilent)
 {
@@ -132,7 +134,7 @@ TEST (NoteExclusiveSynthesiser, ARepeatedNoteFadesTheRingingVoiceWithin5ms)
     auto first = f.activeVoices (64);
     ASSERT_EQ (first.size(), 1u);
 
-    f.render (239, { 64 });   // 240 samples at 48 kHz is 5 ms
+    f.render (239, { 64 }); // 240 samples at 48 kHz is 5 ms
     EXPECT_EQ (f.activeVoices (64).size(), 2u);
     EXPECT_TRUE (first[0]->isFadingOut());
 
@@ -153,7 +155,7 @@ TEST (NoteExclusiveSynthesiser, SoundOffFadesEverythingAtTheNextNoteOnAndStartsN
     editorSwitch = false;
     test::dispatchPendingMessages();
 
-    EXPECT_GT (f.render (512).getMagnitude (0, 512), 0.0f);   // ringing until a note-on arrives
+    EXPECT_GT (f.render (512).getMagnitude (0, 512), 0.0f); // ringing until a note-on arrives
     EXPECT_EQ (f.activeVoices().size(), 3u);
 
     const auto faded = f.render (512, { 72 });
@@ -223,15 +225,15 @@ TEST (PreviewSamples, DecodeAsCleanEvenMonoNotes)
 
         const auto* x = data->getReadPointer (0);
         const auto length = sound->getLength();
-        EXPECT_EQ (x[0], 0.0f);                                    // no click at the start
-        EXPECT_EQ (x[length - 1], 0.0f);                           // faded to true zero
+        EXPECT_EQ (x[0], 0.0f); // no click at the start
+        EXPECT_EQ (x[length - 1], 0.0f); // faded to true zero
         EXPECT_LT (std::abs (x[1]), 0.01f);
 
         double sum = 0.0;
         for (int i = 0; i < length; ++i)
             sum += x[i];
-        EXPECT_LT (std::abs (sum / length), 1.0e-4);               // no DC
-        EXPECT_LE (data->getMagnitude (0, 0, length), 0.9f);       // headroom below full scale
+        EXPECT_LT (std::abs (sum / length), 1.0e-4); // no DC
+        EXPECT_LE (data->getMagnitude (0, 0, length), 0.9f); // headroom below full scale
 
         attackLevels.push_back (data->getRMSLevel (0, 0, 22050));
     }

@@ -16,7 +16,9 @@ struct FitCase
     bool fits;
 };
 
-class ChordFitsFiltersCases : public ::testing::TestWithParam<FitCase> {};
+class ChordFitsFiltersCases : public ::testing::TestWithParam<FitCase>
+{
+};
 
 TEST_P (ChordFitsFiltersCases, DecidesFitting)
 {
@@ -44,16 +46,5 @@ TEST_P (ChordFitsFiltersCases, DecidesFitting)
 
 constexpr int keyC = 0, keyD = 2, chroma = 0, ionian = 1;
 
-INSTANTIATE_TEST_SUITE_P (ChordFitsFilters, ChordFitsFiltersCases, ::testing::Values (
-    FitCase { "cMajorTriadRootCThreeNotes", { 48, 52, 55 }, keyC, ionian, { 0 }, { 0 }, true },
-    FitCase { "cMajorTriadWithOnlyFourNotesAllowed", { 48, 52, 55 }, keyC, ionian, { 0 }, { 1 }, false },
-    FitCase { "rootFilterExcludesLowestPitchClass", { 48, 52, 55 }, keyC, ionian, { 4 }, {}, false },
-    FitCase { "slashChordJudgedByBassNotRoot", { 52, 60, 67 }, keyC, ionian, { 4 }, {}, true },
-    FitCase { "noteOutsideKeyScale", { 48, 51, 55 }, keyC, ionian, {}, {}, false },
-    FitCase { "otherKeyAcceptsItsScale", { 50, 54, 57 }, keyD, ionian, {}, {}, true },
-    FitCase { "chromaticAcceptsAnything", { 49, 51, 54, 58 }, keyD, chroma, {}, {}, true },
-    FitCase { "emptyChordNeverFits", {}, keyC, chroma, {}, {}, false },
-    FitCase { "twoNotesHaveNoCountFlag", { 48, 55 }, keyC, chroma, {}, {}, false },
-    FitCase { "sixNotesPass", { 48, 52, 55, 59, 62, 64 }, keyC, ionian, {}, { 3 }, true },
-    FitCase { "sevenNotesHaveNoCountFlag", { 48, 50, 52, 53, 55, 57, 59 }, keyC, ionian, {}, {}, false }),
-    chord_velvane::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P (ChordFitsFilters, ChordFitsFiltersCases, ::testing::Values (FitCase { "cMajorTriadRootCThreeNotes", { 48, 52, 55 }, keyC, ionian, { 0 }, { 0 }, true }, FitCase { "cMajorTriadWithOnlyFourNotesAllowed", { 48, 52, 55 }, keyC, ionian, { 0 }, { 1 }, false }, FitCase { "rootFilterExcludesLowestPitchClass", { 48, 52, 55 }, keyC, ionian, { 4 }, {}, false }, FitCase { "slashChordJudgedByBassNotRoot", { 52, 60, 67 }, keyC, ionian, { 4 }, {}, true }, FitCase { "noteOutsideKeyScale", { 48, 51, 55 }, keyC, ionian, {}, {}, false }, FitCase { "otherKeyAcceptsItsScale", { 50, 54, 57 }, keyD, ionian, {}, {}, true }, FitCase { "chromaticAcceptsAnything", { 49, 51, 54, 58 }, keyD, chroma, {}, {}, true }, FitCase { "emptyChordNeverFits", {}, keyC, chroma, {}, {}, false }, FitCase { "twoNotesHaveNoCountFlag", { 48, 55 }, keyC, chroma, {}, {}, false }, FitCase { "sixNotesPass", { 48, 52, 55, 59, 62, 64 }, keyC, ionian, {}, { 3 }, true }, FitCase { "sevenNotesHaveNoCountFlag", { 48, 50, 52, 53, 55, 57, 59 }, keyC, ionian, {}, {}, false }),
+                          chord_velvane::test::CaseName {});

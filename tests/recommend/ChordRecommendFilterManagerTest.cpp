@@ -6,12 +6,16 @@ using namespace chord_velvane::test;
 namespace
 {
 
-const juce::Array<int> cMajor { 48, 52, 55 };     // "C[4]"
+const juce::Array<int> cMajor { 48, 52, 55 }; // "C[4]"
 const juce::Array<int> cOverE { 28, 48, 52, 55 }; // "C/E[1]"
 
 struct RecommendationsLogger : ChordRecommendFilterManager::Listener
 {
-    RecommendationsLogger (CallLog& l, std::string n) : log (l), name (std::move (n)) {}
+    RecommendationsLogger (CallLog& l, std::string n)
+        : log (l)
+        , name (std::move (n))
+    {
+    }
     void recommendationsChanged() override { log.add (name + ":changed"); }
     CallLog& log;
     std::string name;
@@ -19,7 +23,10 @@ struct RecommendationsLogger : ChordRecommendFilterManager::Listener
 
 struct FilterModeLogger : StandardFilterModeManager::Listener
 {
-    explicit FilterModeLogger (CallLog& l) : log (l) {}
+    explicit FilterModeLogger (CallLog& l)
+        : log (l)
+    {
+    }
     void filterModeChanged (StandardFilterModeManager& m) override { log.add ("filter " + std::to_string (m.getMode())); }
     CallLog& log;
 };
@@ -33,7 +40,8 @@ juce::Array<int> firstTableChordOf (int category)
     return {};
 }
 
-struct StandardListFixture : RecommendFixture, ::testing::Test
+struct StandardListFixture : RecommendFixture
+    , ::testing::Test
 {
     CallLog log;
     RecommendationsLogger logger { log, "L" };
@@ -43,7 +51,8 @@ struct StandardListFixture : RecommendFixture, ::testing::Test
 
     juce::Array<juce::Array<int>> shown()
     {
-        return shownNoteLists (standard.getNumRecommendations(), [this] (int i) { return standard.getRecommendedChord (i); });
+        return shownNoteLists (standard.getNumRecommendations(), [this] (int i)
+                               { return standard.getRecommendedChord (i); });
     }
 };
 

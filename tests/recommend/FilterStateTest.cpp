@@ -28,7 +28,11 @@ std::string polyFlags (const PolyStateManager& poly)
 
 struct RootPolyLogger : RootPolyStateManager::Listener
 {
-    RootPolyLogger (CallLog& l, std::string n) : log (l), name (std::move (n)) {}
+    RootPolyLogger (CallLog& l, std::string n)
+        : log (l)
+        , name (std::move (n))
+    {
+    }
     void rootFilterChanged() override { log.add (name + ":root"); }
     void noteCountFilterChanged() override { log.add (name + ":count"); }
     CallLog& log;
@@ -44,7 +48,9 @@ struct ToggleCase
     const char* expectedRoots;
 };
 
-class RootToggleRule : public ::testing::TestWithParam<ToggleCase> {};
+class RootToggleRule : public ::testing::TestWithParam<ToggleCase>
+{
+};
 
 TEST_P (RootToggleRule, FollowsIsolateAddRemoveRestore)
 {
@@ -55,14 +61,8 @@ TEST_P (RootToggleRule, FollowsIsolateAddRemoveRestore)
     EXPECT_EQ (rootFlags (roots), GetParam().expectedRoots);
 }
 
-INSTANTIATE_TEST_SUITE_P (RootStateManager, RootToggleRule, ::testing::Values (
-    ToggleCase { "allOnInitially", {}, "111111111111" },
-    ToggleCase { "firstClickIsolatesE", { 4 }, "000010000000" },
-    ToggleCase { "secondClickOnSameRestoresAll", { 4, 4 }, "111111111111" },
-    ToggleCase { "furtherClicksAdd", { 4, 0, 11 }, "100010000001" },
-    ToggleCase { "removingOneOfSeveral", { 4, 0, 4 }, "100000000000" },
-    ToggleCase { "outOfRangeIgnored", { 4, 12, -1 }, "000010000000" }),
-    chord_velvane::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P (RootStateManager, RootToggleRule, ::testing::Values (ToggleCase { "allOnInitially", {}, "111111111111" }, ToggleCase { "firstClickIsolatesE", { 4 }, "000010000000" }, ToggleCase { "secondClickOnSameRestoresAll", { 4, 4 }, "111111111111" }, ToggleCase { "furtherClicksAdd", { 4, 0, 11 }, "100010000001" }, ToggleCase { "removingOneOfSeveral", { 4, 0, 4 }, "100000000000" }, ToggleCase { "outOfRangeIgnored", { 4, 12, -1 }, "000010000000" }),
+                          chord_velvane::test::CaseName {});
 
 TEST (PolyStateManager, SameToggleRuleAndRangeChecks)
 {

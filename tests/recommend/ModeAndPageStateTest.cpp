@@ -14,7 +14,11 @@ namespace
 
 struct PageLogger : PageStateManager::Listener
 {
-    PageLogger (CallLog& l, std::string n) : log (l), name (std::move (n)) {}
+    PageLogger (CallLog& l, std::string n)
+        : log (l)
+        , name (std::move (n))
+    {
+    }
     void currentPageChanged (int p) override { log.add (name + ":page " + std::to_string (p)); }
     void pageCountChanged (int n) override { log.add (name + ":count " + std::to_string (n)); }
     CallLog& log;
@@ -23,7 +27,11 @@ struct PageLogger : PageStateManager::Listener
 
 struct ModeLogger : ChordRecommendModeManager::Listener
 {
-    ModeLogger (CallLog& l, std::string n) : log (l), name (std::move (n)) {}
+    ModeLogger (CallLog& l, std::string n)
+        : log (l)
+        , name (std::move (n))
+    {
+    }
     void recommendModeChanged (int m) override { log.add (name + ":mode " + std::to_string (m)); }
     CallLog& log;
     std::string name;
@@ -31,7 +39,10 @@ struct ModeLogger : ChordRecommendModeManager::Listener
 
 struct FilterModeLogger : StandardFilterModeManager::Listener
 {
-    explicit FilterModeLogger (CallLog& l) : log (l) {}
+    explicit FilterModeLogger (CallLog& l)
+        : log (l)
+    {
+    }
     void filterModeChanged (StandardFilterModeManager& m) override
     {
         changed = &m;
@@ -76,7 +87,11 @@ TEST (ChordRecommendModeManager, ListenerMayUnregisterAnotherDuringTheCall)
     {
         ChordRecommendModeManager& modes;
         ChordRecommendModeManager::Listener& other;
-        Remover (ChordRecommendModeManager& m, ChordRecommendModeManager::Listener& o) : modes (m), other (o) {}
+        Remover (ChordRecommendModeManager& m, ChordRecommendModeManager::Listener& o)
+            : modes (m)
+            , other (o)
+        {
+        }
         void recommendModeChanged (int) override { modes.removeListener (&other); }
     } remover { modes, victim };
 
@@ -115,7 +130,9 @@ struct PageCase
     Log expectedCalls;
 };
 
-class PageStateManagerCases : public ::testing::TestWithParam<PageCase> {};
+class PageStateManagerCases : public ::testing::TestWithParam<PageCase>
+{
+};
 
 TEST_P (PageStateManagerCases, MovesAndNotifiesAsExpected)
 {
@@ -136,17 +153,64 @@ TEST_P (PageStateManagerCases, MovesAndNotifiesAsExpected)
     EXPECT_EQ (log.entries, c.expectedCalls);
 }
 
-INSTANTIATE_TEST_SUITE_P (PageStateManager, PageStateManagerCases, ::testing::Values (
-    PageCase { "newCountResetsPageFirst", 3, 2, [] (PageStateManager& p) { p.setPageCount (5); }, 0, 5, { "L:page 0", "L:count 5" } },
-    PageCase { "sameCountStillAnnouncesPage0", 3, 0, [] (PageStateManager& p) { p.setPageCount (3); }, 0, 3, { "L:page 0" } },
-    PageCase { "setCurrentPageInRange", 4, 0, [] (PageStateManager& p) { p.setCurrentPage (3); }, 3, 4, { "L:page 3" } },
-    PageCase { "setCurrentPageSameIsSilent", 4, 2, [] (PageStateManager& p) { p.setCurrentPage (2); }, 2, 4, {} },
-    PageCase { "setCurrentPagePastEndIgnored", 4, 1, [] (PageStateManager& p) { p.setCurrentPage (4); }, 1, 4, {} },
-    PageCase { "setCurrentPageNegativeIgnored", 4, 1, [] (PageStateManager& p) { p.setCurrentPage (-1); }, 1, 4, {} },
-    PageCase { "stepForward", 4, 1, [] (PageStateManager& p) { p.stepPage (1); }, 2, 4, { "L:page 2" } },
-    PageCase { "stepClampsAtLastPage", 4, 3, [] (PageStateManager& p) { p.stepPage (1); }, 3, 4, {} },
-    PageCase { "stepClampsAtFirstPage", 4, 0, [] (PageStateManager& p) { p.stepPage (-1); }, 0, 4, {} },
-    PageCase { "bigStepClamps", 4, 1, [] (PageStateManager& p) { p.stepPage (100); }, 3, 4, { "L:page 3" } },
-    PageCase { "hugeStepDoesNotOverflow", 4, 1, [] (PageStateManager& p) { p.stepPage (std::numeric_limits<int>::max()); }, 3, 4, { "L:page 3" } },
-    PageCase { "stepWithZeroPagesStaysAt0", 0, 0, [] (PageStateManager& p) { p.stepPage (1); }, 0, 0, {} }),
-    chord_velvane::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P (PageStateManager, PageStateManagerCases, ::testing::Values (PageCase { "newCountResetsPageFirst", 3, 2, [] (PageStateManager& p)
+                                                                                                 { p.setPageCount (5); },
+                                                                                                 0,
+                                                                                                 5,
+                                                                                                 { "L:page 0", "L:count 5" } },
+                                                                                      PageCase { "sameCountStillAnnouncesPage0", 3, 0, [] (PageStateManager& p)
+                                                                                                 { p.setPageCount (3); },
+                                                                                                 0,
+                                                                                                 3,
+                                                                                                 { "L:page 0" } },
+                                                                                      PageCase { "setCurrentPageInRange", 4, 0, [] (PageStateManager& p)
+                                                                                                 { p.setCurrentPage (3); },
+                                                                                                 3,
+                                                                                                 4,
+                                                                                                 { "L:page 3" } },
+                                                                                      PageCase { "setCurrentPageSameIsSilent", 4, 2, [] (PageStateManager& p)
+                                                                                                 { p.setCurrentPage (2); },
+                                                                                                 2,
+                                                                                                 4,
+                                                                                                 {} },
+                                                                                      PageCase { "setCurrentPagePastEndIgnored", 4, 1, [] (PageStateManager& p)
+                                                                                                 { p.setCurrentPage (4); },
+                                                                                                 1,
+                                                                                                 4,
+                                                                                                 {} },
+                                                                                      PageCase { "setCurrentPageNegativeIgnored", 4, 1, [] (PageStateManager& p)
+                                                                                                 { p.setCurrentPage (-1); },
+                                                                                                 1,
+                                                                                                 4,
+                                                                                                 {} },
+                                                                                      PageCase { "stepForward", 4, 1, [] (PageStateManager& p)
+                                                                                                 { p.stepPage (1); },
+                                                                                                 2,
+                                                                                                 4,
+                                                                                                 { "L:page 2" } },
+                                                                                      PageCase { "stepClampsAtLastPage", 4, 3, [] (PageStateManager& p)
+                                                                                                 { p.stepPage (1); },
+                                                                                                 3,
+                                                                                                 4,
+                                                                                                 {} },
+                                                                                      PageCase { "stepClampsAtFirstPage", 4, 0, [] (PageStateManager& p)
+                                                                                                 { p.stepPage (-1); },
+                                                                                                 0,
+                                                                                                 4,
+                                                                                                 {} },
+                                                                                      PageCase { "bigStepClamps", 4, 1, [] (PageStateManager& p)
+                                                                                                 { p.stepPage (100); },
+                                                                                                 3,
+                                                                                                 4,
+                                                                                                 { "L:page 3" } },
+                                                                                      PageCase { "hugeStepDoesNotOverflow", 4, 1, [] (PageStateManager& p)
+                                                                                                 { p.stepPage (std::numeric_limits<int>::max()); },
+                                                                                                 3,
+                                                                                                 4,
+                                                                                                 { "L:page 3" } },
+                                                                                      PageCase { "stepWithZeroPagesStaysAt0", 0, 0, [] (PageStateManager& p)
+                                                                                                 { p.stepPage (1); },
+                                                                                                 0,
+                                                                                                 0,
+                                                                                                 {} }),
+                          chord_velvane::test::CaseName {});

@@ -6,18 +6,23 @@ using namespace chord_velvane::test;
 namespace
 {
 
-const juce::Array<int> cMajor { 48, 52, 55 };     // "C[4]"
+const juce::Array<int> cMajor { 48, 52, 55 }; // "C[4]"
 const juce::Array<int> cOverE { 28, 48, 52, 55 }; // "C/E[1]"
 
 struct PaneLogger : PerformanceModeRecommendManager::Listener
 {
-    PaneLogger (CallLog& l, std::string n) : log (l), name (std::move (n)) {}
+    PaneLogger (CallLog& l, std::string n)
+        : log (l)
+        , name (std::move (n))
+    {
+    }
     void paneChanged (int pane) override { log.add (name + ":pane " + std::to_string (pane)); }
     CallLog& log;
     std::string name;
 };
 
-struct PerformanceFixture : RecommendFixture, ::testing::Test
+struct PerformanceFixture : RecommendFixture
+    , ::testing::Test
 {
     CallLog log;
     PaneLogger logger { log, "L" };
@@ -27,7 +32,8 @@ struct PerformanceFixture : RecommendFixture, ::testing::Test
 
     juce::Array<juce::Array<int>> shown (int pane)
     {
-        return shownNoteLists (performance.getNumShown (pane), [this, pane] (int i) { return performance.getPerformanceChord (pane, i); });
+        return shownNoteLists (performance.getNumShown (pane), [this, pane] (int i)
+                               { return performance.getPerformanceChord (pane, i); });
     }
 
     std::shared_ptr<BaseStepData> paneChord (int pane, int index) { return performance.getPerformanceChord (pane, index); }
@@ -112,7 +118,11 @@ TEST_F (PerformanceFixture, ChoicesThatCannotContinueChangeNothingAndNotifyNobod
     startWithCMajor();
     const auto paneZero = shown (0);
 
-    struct Case { const char* name; std::shared_ptr<BaseStepData> chord; };
+    struct Case
+    {
+        const char* name;
+        std::shared_ptr<BaseStepData> chord;
+    };
     auto twoNoteChord = paneChord (0, 0);
     twoNoteChord->setNotes ({ 60, 64 });
     auto outsideAnyPane = std::make_shared<BaseStepData> (nullptr);
@@ -290,7 +300,7 @@ TEST (PerformanceModeRecommendManager, TurningRecordingOnBeforeAnythingHadTheFoc
 TEST_F (PerformanceFixture, TurningRecordingOnTakesTheFocusedStockChordAsItIsNow)
 {
     chordsetFocus.focusSingle (4); // focused while empty
-    slot (4)->setNotes (cOverE);   // then played in on the keyboard
+    slot (4)->setNotes (cOverE); // then played in on the keyboard
     stepFocus.addNoteToFocus (60);
 
     performance.getRecordModeManager().setRecording (true);

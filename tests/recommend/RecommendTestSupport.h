@@ -21,7 +21,10 @@ struct CallLog
 struct CaseName
 {
     template <typename ParamInfo>
-    std::string operator() (const ParamInfo& caseInfo) const { return caseInfo.param.name; }
+    std::string operator() (const ParamInfo& caseInfo) const
+    {
+        return caseInfo.param.name;
+    }
 };
 
 } // namespace chord_velvane::test

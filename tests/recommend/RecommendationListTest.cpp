@@ -108,7 +108,11 @@ namespace
 {
 struct RecordLogger : RecordModeManager::Listener
 {
-    RecordLogger (CallLog& l, std::string n) : log (l), name (std::move (n)) {}
+    RecordLogger (CallLog& l, std::string n)
+        : log (l)
+        , name (std::move (n))
+    {
+    }
     void recordModeChanged (bool on) override { log.add (name + (on ? ":on" : ":off")); }
     CallLog& log;
     std::string name;

@@ -8,83 +8,83 @@ namespace chord_velvane::test
 {
 namespace
 {
-const char* const crlf = "\r\n";
+    const char* const crlf = "\r\n";
 
-juce::String xmlText (const juce::ValueTree& tree)
-{
-    return tree.createXml()->toString();
-}
-
-juce::StringArray namesOf (const SequenceDataList& list)
-{
-    juce::StringArray names;
-    for (const auto& e : list.getEntries())
-        names.add (e->sequence->getName());
-    return names;
-}
-
-juce::StringArray namesOf (const ChordsetArrayData& array)
-{
-    juce::StringArray names;
-    for (const auto& e : array.getEntries())
-        names.add (e->chordset->getName());
-    return names;
-}
-
-/** Lines joined with CR LF, as the library files are written. */
-juce::String document (std::initializer_list<juce::String> lines)
-{
-    juce::String text ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n");
-
-    for (const auto& line : lines)
-        text << line << crlf;
-
-    return text;
-}
-
-juce::String emptySteps (int count, int indent)
-{
-    juce::StringArray lines;
-    for (int i = 0; i < count; ++i)
-        lines.add (juce::String::repeatedString (" ", indent) + "<BaseStepData/>");
-    return lines.joinIntoString (crlf);
-}
-
-juce::String emptyPages (int count)
-{
-    juce::StringArray lines;
-    for (int i = 0; i < count; ++i)
-        lines.add ("    <PageData>\r\n" + emptySteps (16, 6) + "\r\n    </PageData>");
-    return lines.joinIntoString (crlf);
-}
-
-class LibraryFilesTest : public ::testing::Test
-{
-protected:
-    juce::File libraryFolder() const { return scratch.getFolder().getChildFile ("KALVEN").getChildFile ("ChordVelvanePlugin"); }
-
-    void writeSequenceFile (const juce::String& text) const
+    juce::String xmlText (const juce::ValueTree& tree)
     {
-        libraryFolder().createDirectory();
-        ASSERT_TRUE (files.getSequenceFile().replaceWithText (text, false, false, nullptr));
+        return tree.createXml()->toString();
     }
 
-    void writeChordsetFile (const juce::String& text) const
+    juce::StringArray namesOf (const SequenceDataList& list)
     {
-        libraryFolder().createDirectory();
-        ASSERT_TRUE (files.getChordsetFile().replaceWithText (text, false, false, nullptr));
+        juce::StringArray names;
+        for (const auto& e : list.getEntries())
+            names.add (e->sequence->getName());
+        return names;
     }
 
-    juce::Array<juce::File> backupsOf (const juce::File& file) const
+    juce::StringArray namesOf (const ChordsetArrayData& array)
     {
-        return libraryFolder().findChildFiles (juce::File::findFiles, false, file.getFileName() + ".unreadable-*");
+        juce::StringArray names;
+        for (const auto& e : array.getEntries())
+            names.add (e->chordset->getName());
+        return names;
     }
 
-    ScratchFolder scratch;
-    LibraryFiles files { libraryFolder() };
-    SequenceDataList sequences;
-    ChordsetArrayData chordsets;
-};
+    /** Lines joined with CR LF, as the library files are written. */
+    juce::String document (std::initializer_list<juce::String> lines)
+    {
+        juce::String text ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n");
+
+        for (const auto& line : lines)
+            text << line << crlf;
+
+        return text;
+    }
+
+    juce::String emptySteps (int count, int indent)
+    {
+        juce::StringArray lines;
+        for (int i = 0; i < count; ++i)
+            lines.add (juce::String::repeatedString (" ", indent) + "<BaseStepData/>");
+        return lines.joinIntoString (crlf);
+    }
+
+    juce::String emptyPages (int count)
+    {
+        juce::StringArray lines;
+        for (int i = 0; i < count; ++i)
+            lines.add ("    <PageData>\r\n" + emptySteps (16, 6) + "\r\n    </PageData>");
+        return lines.joinIntoString (crlf);
+    }
+
+    class LibraryFilesTest : public ::testing::Test
+    {
+    protected:
+        juce::File libraryFolder() const { return scratch.getFolder().getChildFile ("KALVEN").getChildFile ("ChordVelvanePlugin"); }
+
+        void writeSequenceFile (const juce::String& text) const
+        {
+            libraryFolder().createDirectory();
+            ASSERT_TRUE (files.getSequenceFile().replaceWithText (text, false, false, nullptr));
+        }
+
+        void writeChordsetFile (const juce::String& text) const
+        {
+            libraryFolder().createDirectory();
+            ASSERT_TRUE (files.getChordsetFile().replaceWithText (text, false, false, nullptr));
+        }
+
+        juce::Array<juce::File> backupsOf (const juce::File& file) const
+        {
+            return libraryFolder().findChildFiles (juce::File::findFiles, false, file.getFileName() + ".unreadable-*");
+        }
+
+        ScratchFolder scratch;
+        LibraryFiles files { libraryFolder() };
+        SequenceDataList sequences;
+        ChordsetArrayData chordsets;
+    };
 } // namespace
 
 TEST_F (LibraryFilesTest, DefaultLocationsAreInTheUsersDocumentsFolder)
@@ -166,67 +166,57 @@ TEST_F (LibraryFilesTest, FilesAreWrittenInTheLibraryTextFormat)
 
     ASSERT_TRUE (files.writeSequenceLibrary (sequences));
 
-    const auto expected = document ({
-        "<SequenceDataList>",
-        "  <SequenceData Name=\"A\" Creation=\"1234\" PageSize=\"2\">",
-        "    <PageData>",
-        "      <BaseStepData>",
-        "        <NoteData NoteNumber=\"60\" Velocity=\"100\" GateLength=\"4\"/>",
-        "        <NoteData NoteNumber=\"64\" Velocity=\"90\" GateLength=\"2\"/>",
-        "      </BaseStepData>",
-        emptySteps (15, 6),
-        "    </PageData>",
-        emptyPages (7),
-        "  </SequenceData>",
-        "</SequenceDataList>" });
+    const auto expected = document ({ "<SequenceDataList>",
+                                      "  <SequenceData Name=\"A\" Creation=\"1234\" PageSize=\"2\">",
+                                      "    <PageData>",
+                                      "      <BaseStepData>",
+                                      "        <NoteData NoteNumber=\"60\" Velocity=\"100\" GateLength=\"4\"/>",
+                                      "        <NoteData NoteNumber=\"64\" Velocity=\"90\" GateLength=\"2\"/>",
+                                      "      </BaseStepData>",
+                                      emptySteps (15, 6),
+                                      "    </PageData>",
+                                      emptyPages (7),
+                                      "  </SequenceData>",
+                                      "</SequenceDataList>" });
 
     EXPECT_EQ (files.getSequenceFile().loadFileAsString(), expected);
 
     // Long attribute lists wrap after 60 columns, under the first attribute.
     const juce::String longName ("A chordset with a name long enough to wrap its attribute list");
     juce::ValueTree storedChordsets ("ChordsetArrayData");
-    storedChordsets.appendChild (juce::ValueTree ("ChordsetData").setProperty ("Name", longName, nullptr)
-                                                                 .setProperty ("Creation", (juce::int64) 1700000000123, nullptr),
+    storedChordsets.appendChild (juce::ValueTree ("ChordsetData").setProperty ("Name", longName, nullptr).setProperty ("Creation", (juce::int64) 1700000000123, nullptr),
                                  nullptr);
     chordsets.loadFromTree (storedChordsets);
     chordsets.removeEntry (chordsets.getFirstId());
     ASSERT_TRUE (files.writeChordsetLibrary (chordsets));
 
-    EXPECT_EQ (files.getChordsetFile().loadFileAsString(), document ({
-        "<ChordsetArrayData>",
-        "  <ChordsetData Name=\"" + longName + "\"",
-        "                Creation=\"1700000000123\">",
-        emptySteps (13, 4),
-        "  </ChordsetData>",
-        "</ChordsetArrayData>" }));
+    EXPECT_EQ (files.getChordsetFile().loadFileAsString(), document ({ "<ChordsetArrayData>", "  <ChordsetData Name=\"" + longName + "\"", "                Creation=\"1700000000123\">", emptySteps (13, 4), "  </ChordsetData>", "</ChordsetArrayData>" }));
 }
 
 TEST_F (LibraryFilesTest, ReadsHandWrittenFiles)
 {
-    writeSequenceFile (document ({
-        "<SequenceDataList>",
-        "  <SequenceData Name=\"Hand\" Creation=\"99\" PageSize=\"2\">",
-        "    <PageData>",
-        "      <BaseStepData/>",
-        "      <BaseStepData>",
-        "        <NoteData NoteNumber=\"62\" Velocity=\"abc\" GateLength=\"7\"/>",
-        "        <NoteData NoteNumber=\"65\" Velocity=\"80\" GateLength=\"64\"/>",
-        "        <NoteData NoteNumber=\"69\" Velocity=\"80\"/>",
-        "      </BaseStepData>",
-        "    </PageData>",
-        "  </SequenceData>",
-        "  <SequenceData Name=\"Hand\" Creation=\"x\" PageSize=\"30\"/>",
-        "  <Unknown/>",
-        "</SequenceDataList>" }));
+    writeSequenceFile (document ({ "<SequenceDataList>",
+                                   "  <SequenceData Name=\"Hand\" Creation=\"99\" PageSize=\"2\">",
+                                   "    <PageData>",
+                                   "      <BaseStepData/>",
+                                   "      <BaseStepData>",
+                                   "        <NoteData NoteNumber=\"62\" Velocity=\"abc\" GateLength=\"7\"/>",
+                                   "        <NoteData NoteNumber=\"65\" Velocity=\"80\" GateLength=\"64\"/>",
+                                   "        <NoteData NoteNumber=\"69\" Velocity=\"80\"/>",
+                                   "      </BaseStepData>",
+                                   "    </PageData>",
+                                   "  </SequenceData>",
+                                   "  <SequenceData Name=\"Hand\" Creation=\"x\" PageSize=\"30\"/>",
+                                   "  <Unknown/>",
+                                   "</SequenceDataList>" }));
 
-    writeChordsetFile (document ({
-        "<ChordsetArrayData>",
-        "  <ChordsetData Name=\"House\" Creation=\"5\">",
-        "    <BaseStepData>",
-        "      <NoteData NoteNumber=\"48\" Velocity=\"100\" GateLength=\"4\"/>",
-        "    </BaseStepData>",
-        "  </ChordsetData>",
-        "</ChordsetArrayData>" }));
+    writeChordsetFile (document ({ "<ChordsetArrayData>",
+                                   "  <ChordsetData Name=\"House\" Creation=\"5\">",
+                                   "    <BaseStepData>",
+                                   "      <NoteData NoteNumber=\"48\" Velocity=\"100\" GateLength=\"4\"/>",
+                                   "    </BaseStepData>",
+                                   "  </ChordsetData>",
+                                   "</ChordsetArrayData>" }));
 
     files.setUpLibrary (sequences, chordsets);
 
@@ -255,13 +245,22 @@ TEST_F (LibraryFilesTest, UnusableFilesLeaveTheListsAsTheyWere)
 {
     const auto valid = document ({ "<SequenceDataList>", "  <SequenceData Name=\"Kept\"/>", "</SequenceDataList>" });
 
-    struct Case { const char* what; std::function<void()> damage; };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> damage;
+    };
     const Case cases[] {
-        { "truncated", [&] { writeSequenceFile (valid.upToFirstOccurrenceOf ("Kept", false, false)); } },
-        { "not XML", [&] { writeSequenceFile ("just some words\r\n"); } },
-        { "empty file", [&] { writeSequenceFile ({}); } },
-        { "another root", [&] { writeSequenceFile (document ({ "<ChordsetArrayData/>" })); } },
-        { "a directory", [&] { files.getSequenceFile().createDirectory(); } },
+        { "truncated", [&]
+          { writeSequenceFile (valid.upToFirstOccurrenceOf ("Kept", false, false)); } },
+        { "not XML", [&]
+          { writeSequenceFile ("just some words\r\n"); } },
+        { "empty file", [&]
+          { writeSequenceFile ({}); } },
+        { "another root", [&]
+          { writeSequenceFile (document ({ "<ChordsetArrayData/>" })); } },
+        { "a directory", [&]
+          { files.getSequenceFile().createDirectory(); } },
     };
 
     for (const auto& c : cases)
@@ -331,7 +330,9 @@ TEST_F (LibraryFilesTest, DamagedFileIsMovedAsideBeforeItIsReplaced)
 
 TEST_F (LibraryFilesTest, FileOfAnotherRootIsMovedAsideAndSoundFilesAreNot)
 {
-    const auto wrongRoot = document ({ "<SequenceDataList>" "</SequenceDataList>" }).replace ("SequenceDataList", "Sequences");
+    const auto wrongRoot = document ({ "<SequenceDataList>"
+                                       "</SequenceDataList>" })
+                               .replace ("SequenceDataList", "Sequences");
     writeSequenceFile (wrongRoot);
     writeChordsetFile (document ({ "<ChordsetArrayData/>" }));
     files.setUpLibrary (sequences, chordsets);

@@ -7,22 +7,22 @@ namespace chord_velvane::test
 {
 namespace
 {
-class UserSettingsFileTest : public ::testing::Test
-{
-protected:
-    void writeFile (const juce::String& text) const
+    class UserSettingsFileTest : public ::testing::Test
     {
-        settings.getSettingsFile().getParentDirectory().createDirectory();
-        ASSERT_TRUE (settings.getSettingsFile().replaceWithText (text, false, false, nullptr));
-    }
+    protected:
+        void writeFile (const juce::String& text) const
+        {
+            settings.getSettingsFile().getParentDirectory().createDirectory();
+            ASSERT_TRUE (settings.getSettingsFile().replaceWithText (text, false, false, nullptr));
+        }
 
-    juce::String fileText() const { return settings.getSettingsFile().loadFileAsString(); }
+        juce::String fileText() const { return settings.getSettingsFile().loadFileAsString(); }
 
-    ScratchFolder scratch;
-    UserSettingsFile settings { scratch.getFolder().getChildFile ("KALVEN").getChildFile ("Chord Velvane Plugin") };
-};
+        ScratchFolder scratch;
+        UserSettingsFile settings { scratch.getFolder().getChildFile ("KALVEN").getChildFile ("Chord Velvane Plugin") };
+    };
 
-const juce::String defaultText ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<UserSettings AppVersion=\"65538\"/>\r\n");
+    const juce::String defaultText ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<UserSettings AppVersion=\"65538\"/>\r\n");
 } // namespace
 
 TEST_F (UserSettingsFileTest, DefaultLocationIsTheUsersApplicationDataFolder)
@@ -50,7 +50,13 @@ TEST_F (UserSettingsFileTest, WindowSizeRoundTripsAndKeepsTheVersion)
 
 TEST_F (UserSettingsFileTest, ExistingFiles)
 {
-    struct Case { const char* what; juce::String content; int windowSize; bool replaced; };
+    struct Case
+    {
+        const char* what;
+        juce::String content;
+        int windowSize;
+        bool replaced;
+    };
     const Case cases[] {
         { "no window size", "<UserSettings AppVersion=\"65538\"/>", -1, false },
         { "any version is accepted", "<UserSettings AppVersion=\"1\" WindowSize=\"3\"/>", 3, false },

@@ -9,7 +9,7 @@ void pastePage (int barIndex, const std::shared_ptr<PageData>& source, SequenceD
 {
     const auto& sequence = *sequenceFocus.getWorkingSequence();
 
-    if (source == nullptr || ! juce::isPositiveAndBelow (barIndex, sequence.getPageSize()))
+    if (source == nullptr || !juce::isPositiveAndBelow (barIndex, sequence.getPageSize()))
         return;
 
     const auto target = sequence.getPage (barIndex);

@@ -14,8 +14,8 @@ namespace
 }
 
 ChordsetDataFocusManager::ChordsetDataFocusManager (std::shared_ptr<juce::UndoManager> undoManagerToUse)
-    : undoManager (std::move (undoManagerToUse)),
-      workingChordset (std::make_shared<ChordsetData> (undoManager))
+    : undoManager (std::move (undoManagerToUse))
+    , workingChordset (std::make_shared<ChordsetData> (undoManager))
 {
     for (int slot = 0; slot < ChordsetData::numSlots; ++slot)
         workingChordset->getChord (slot)->addListener (this);
@@ -39,7 +39,7 @@ std::vector<std::shared_ptr<BaseStepData>> ChordsetDataFocusManager::getSelected
 
 void ChordsetDataFocusManager::focusSingle (int slotIndex)
 {
-    if (! isSlot (slotIndex))
+    if (!isSlot (slotIndex))
         return;
 
     selectedSlots = { slotIndex };
@@ -68,7 +68,7 @@ void ChordsetDataFocusManager::removeFromFocus (int slotIndex)
 
 void ChordsetDataFocusManager::toggleFocus (int slotIndex)
 {
-    if (! isSlot (slotIndex))
+    if (!isSlot (slotIndex))
         return;
 
     anchor = slotIndex;
@@ -87,7 +87,7 @@ void ChordsetDataFocusManager::focusRange (int slotIndex)
 
 void ChordsetDataFocusManager::setFocusRange (int slotIndex)
 {
-    if (! isSlot (slotIndex))
+    if (!isSlot (slotIndex))
         return;
 
     const auto previousSelection = selectedSlots;
@@ -139,7 +139,7 @@ bool ChordsetDataFocusManager::addSlot (int slotIndex)
 
 bool ChordsetDataFocusManager::removeSlot (int slotIndex)
 {
-    if (selectedSlots.size() < 2 || ! isSlotSelected (slotIndex))
+    if (selectedSlots.size() < 2 || !isSlotSelected (slotIndex))
         return false;
 
     selectedSlots.removeFirstMatchingValue (slotIndex);
@@ -148,7 +148,7 @@ bool ChordsetDataFocusManager::removeSlot (int slotIndex)
 
 bool ChordsetDataFocusManager::applyRange (int slotIndex)
 {
-    if (! isSlot (slotIndex))
+    if (!isSlot (slotIndex))
         return false;
 
     bool changed = false;
@@ -170,7 +170,8 @@ int ChordsetDataFocusManager::slotOf (const BaseStepData* chord) const
 
 void ChordsetDataFocusManager::notifyChordsChanged()
 {
-    listeners.call ([] (Listener& l) { l.focusedChordsChanged(); });
+    listeners.call ([] (Listener& l)
+                    { l.focusedChordsChanged(); });
 }
 
 } // namespace chord_velvane

@@ -64,7 +64,7 @@ namespace
         if (isChordSlot (*payload.items.front()))
             return onePerPosition (payload.items, true);
 
-        if (! payload.copies.empty() && payload.copies.front() != nullptr && isStep (*payload.copies.front()))
+        if (!payload.copies.empty() && payload.copies.front() != nullptr && isStep (*payload.copies.front()))
             return onePerPosition (payload.copies, false);
 
         return inPayloadOrder (payload.copies);
@@ -83,7 +83,8 @@ namespace
 
     bool contains (const StepDataList& list, const BaseStepData* item)
     {
-        return std::any_of (list.begin(), list.end(), [item] (const auto& entry) { return entry.get() == item; });
+        return std::any_of (list.begin(), list.end(), [item] (const auto& entry)
+                            { return entry.get() == item; });
     }
 
     /** Clears the moved sources that now live elsewhere; those overwritten by the drop keep the
@@ -91,13 +92,13 @@ namespace
     void clearMovedSources (const StepDataList& writtenSources, const StepDataList& writtenTargets)
     {
         for (const auto& source : writtenSources)
-            if (! contains (writtenTargets, source.get()))
+            if (!contains (writtenTargets, source.get()))
                 source->clear();
     }
 
     bool isFirstItem (const StepDataDragPayload& payload, const BaseStepData& target)
     {
-        return ! payload.items.empty() && payload.items.front().get() == &target;
+        return !payload.items.empty() && payload.items.front().get() == &target;
     }
 }
 
@@ -140,7 +141,7 @@ void acceptStepDrop (const StepDataDragPayload& payload, SequenceDataFocusManage
         }
     }
 
-    if (chosen.isMove && ! writtenTargets.empty())
+    if (chosen.isMove && !writtenTargets.empty())
     {
         sequenceFocus.setFocusedSteps (writtenTargets);
         clearMovedSources (writtenSources, StepDataList (writtenTargets.begin(), writtenTargets.end()));
@@ -180,7 +181,7 @@ void acceptChordSlotDrop (const StepDataDragPayload& payload, ChordsetDataFocusM
         }
     }
 
-    if (chosen.isMove && ! writtenTargets.empty())
+    if (chosen.isMove && !writtenTargets.empty())
     {
         chordsetFocus.focusChords (writtenTargets);
         clearMovedSources (writtenSources, writtenTargets);

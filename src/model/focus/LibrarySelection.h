@@ -84,7 +84,9 @@ protected:
     LibrarySelection (std::shared_ptr<juce::UndoManager> undoManagerToUse,
                       LibraryList& libraryToUse,
                       const juce::Identifier& treeType)
-        : undoManager (std::move (undoManagerToUse)), library (libraryToUse), tree (treeType)
+        : undoManager (std::move (undoManagerToUse))
+        , library (libraryToUse)
+        , tree (treeType)
     {
         tree.setProperty (valueId, 1, nullptr);
         tree.addListener (this);
@@ -96,9 +98,7 @@ private:
     void announceSelection (bool duringUndoRedo)
     {
         listeners.call ([this, duringUndoRedo] (Listener& l)
-        {
-            l.selectionChanged (static_cast<Selector&> (*this), duringUndoRedo);
-        });
+                        { l.selectionChanged (static_cast<Selector&> (*this), duringUndoRedo); });
     }
 
     void selectOrResend (int id)

@@ -8,8 +8,8 @@ namespace chord_velvane
 {
 
 SequenceDataFocusManager::SequenceDataFocusManager (std::shared_ptr<juce::UndoManager> undoManagerToUse)
-    : undoManager (std::move (undoManagerToUse)),
-      workingSequence (std::make_shared<SequenceData> (undoManager))
+    : undoManager (std::move (undoManagerToUse))
+    , workingSequence (std::make_shared<SequenceData> (undoManager))
 {
     focusedSteps.push_back (stepAt (0, 0));
     workingSequence->addListener (this);
@@ -22,7 +22,7 @@ SequenceDataFocusManager::~SequenceDataFocusManager()
 
 void SequenceDataFocusManager::setPage (int pageIndex)
 {
-    if (pageIndex == currentPage || ! juce::isPositiveAndBelow (pageIndex, workingSequence->getPageSize()))
+    if (pageIndex == currentPage || !juce::isPositiveAndBelow (pageIndex, workingSequence->getPageSize()))
         return;
 
     const auto previousPage = currentPage;
@@ -202,12 +202,14 @@ void SequenceDataFocusManager::notifyPageChanged (int previousPage)
 {
     auto previous = workingSequence->getPage (previousPage);
     auto current = workingSequence->getPage (currentPage);
-    listeners.call ([&] (Listener& l) { l.focusedPageChanged (previous, current); });
+    listeners.call ([&] (Listener& l)
+                    { l.focusedPageChanged (previous, current); });
 }
 
 void SequenceDataFocusManager::notifyStepsChanged()
 {
-    listeners.call ([] (Listener& l) { l.focusedStepsChanged(); });
+    listeners.call ([] (Listener& l)
+                    { l.focusedStepsChanged(); });
 }
 
 } // namespace chord_velvane

@@ -7,7 +7,7 @@ void StepClipboard::copyFocused (const StepDataList& items)
 {
     copies.clear();
 
-    if (items.empty() || ! StepPlacement::allOfOneClass (items))
+    if (items.empty() || !StepPlacement::allOfOneClass (items))
         return;
 
     for (const auto& item : StepPlacement::onePerPositionInOrder (items))

@@ -7,7 +7,8 @@ namespace chord_velvane
 
 StepDataFocusManager::StepDataFocusManager (SequenceDataFocusManager& sequenceFocusToUse,
                                             ChordsetDataFocusManager& chordsetFocusToUse)
-    : sequenceFocus (sequenceFocusToUse), chordsetFocus (chordsetFocusToUse)
+    : sequenceFocus (sequenceFocusToUse)
+    , chordsetFocus (chordsetFocusToUse)
 {
     sequenceFocus.addListener (this);
     chordsetFocus.addListener (this);
@@ -71,15 +72,14 @@ bool StepDataFocusManager::isFocused (const BaseStepData* item) const
     if (overrideItem != nullptr)
         return overrideItem.get() == item;
 
-    return std::any_of (focusList.begin(), focusList.end(), [item] (const auto& focused) { return focused.get() == item; });
+    return std::any_of (focusList.begin(), focusList.end(), [item] (const auto& focused)
+                        { return focused.get() == item; });
 }
 
 void StepDataFocusManager::toggleNoteInFocus (int noteNumber)
 {
     const auto anyHoldsNote = std::any_of (focusList.begin(), focusList.end(), [noteNumber] (const auto& item)
-    {
-        return item->getNoteNumbers().contains (noteNumber);
-    });
+                                           { return item->getNoteNumbers().contains (noteNumber); });
 
     if (anyHoldsNote)
         removeNoteFromFocus (noteNumber);
@@ -110,7 +110,7 @@ void StepDataFocusManager::clearFocused()
 
 void StepDataFocusManager::pasteOntoFocus (const StepDataList& copies)
 {
-    if (copies.empty() || focusList.empty() || ! StepPlacement::allOfOneClass (copies))
+    if (copies.empty() || focusList.empty() || !StepPlacement::allOfOneClass (copies))
         return;
 
     const auto ordered = StepPlacement::hasPosition (*copies.front()) ? StepPlacement::onePerPositionInOrder (copies)
@@ -191,14 +191,13 @@ bool StepDataFocusManager::computeAllFocusedEqual() const
     const auto firstNotes = focusList.front()->getNoteNumbers();
 
     return std::all_of (focusList.begin() + 1, focusList.end(), [&firstNotes] (const auto& item)
-    {
-        return item->getNoteNumbers() == firstNotes;
-    });
+                        { return item->getNoteNumbers() == firstNotes; });
 }
 
 void StepDataFocusManager::notifyFocusChanged()
 {
-    listeners.call ([] (Listener& l) { l.focusChanged(); });
+    listeners.call ([] (Listener& l)
+                    { l.focusChanged(); });
 }
 
 } // namespace chord_velvane

@@ -14,8 +14,8 @@ namespace chord_velvane
     operations always act on the focus list itself.
 
     Message thread only; the listener list is locked and calls the most recently added first. */
-class StepDataFocusManager : public SequenceDataFocusManager::Listener,
-                             public ChordsetDataFocusManager::Listener
+class StepDataFocusManager : public SequenceDataFocusManager::Listener
+    , public ChordsetDataFocusManager::Listener
 {
 public:
     class Listener

@@ -24,9 +24,7 @@ bool haveSameClass (const BaseStepData& a, const BaseStepData& b)
 bool allOfOneClass (const StepDataList& items)
 {
     return std::all_of (items.begin(), items.end(), [&items] (const auto& item)
-    {
-        return item != nullptr && haveSameClass (*item, *items.front());
-    });
+                        { return item != nullptr && haveSameClass (*item, *items.front()); });
 }
 
 bool hasPosition (const BaseStepData& item)
@@ -51,12 +49,13 @@ StepDataList onePerPositionInOrder (const StepDataList& items)
 
     for (const auto& item : items)
     {
-        if (item == nullptr || ! hasPosition (*item))
+        if (item == nullptr || !hasPosition (*item))
             continue;
 
         const auto position = positionOf (*item);
         const auto place = std::lower_bound (ordered.begin(), ordered.end(), position,
-                                             [] (const auto& existing, int p) { return positionOf (*existing) < p; });
+                                             [] (const auto& existing, int p)
+                                             { return positionOf (*existing) < p; });
 
         if (place == ordered.end() || positionOf (**place) != position)
             ordered.insert (place, item);

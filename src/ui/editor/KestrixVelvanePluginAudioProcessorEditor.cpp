@@ -6,7 +6,8 @@ namespace chord_velvane::ui::simple
 {
 
 KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEditor (KestrixVelvanePluginAudioProcessor& p)
-    : juce::AudioProcessorEditor (p), processor (p)
+    : juce::AudioProcessorEditor (p)
+    , processor (p)
 {
     setSize (960, 640);
 }
