@@ -9,7 +9,6 @@ namespace chord_velvane
 namespace
 {
     constexpr auto pluginName = "ChordVelvanePlugin";
-    constexpr int reservedMidiEvents = 2048;
 }
 
 KestrixVelvanePluginAudioProcessor::BusesProperties KestrixVelvanePluginAudioProcessor::makeBusesProperties()
@@ -36,7 +35,6 @@ KestrixVelvanePluginAudioProcessor::KestrixVelvanePluginAudioProcessor()
     // another; the model must only ever see one thread at a time.
     const juce::MessageManagerLock messageManagerLock;
 
-    newSoundingNotes.ensureStorageAllocated (NoteArrays::reservedCapacity);
     recordedNotePoster.setWriter (&recordedNoteWriter);
 
     completeStartUp();
@@ -101,7 +99,9 @@ void KestrixVelvanePluginAudioProcessor::processBlock (juce::AudioBuffer<float>&
     followTransport(); // 5
     const auto blockSteps = advanceClock (buffer.getNumSamples()); // 6
 
-    midi.ensureSize (reservedMidiEvents);
+    // Room for every note event of the block, so the phases that hold the note lock never make
+    // the buffer grow (hosts reuse their buffer, so this allocates at most once).
+    midi.ensureSize ((size_t) NoteArrays::midiBytesPerBlock);
     advanceStep (midi, blockSteps); // 7
     runNotePhases (midi, blockSteps); // 8, 9, 10
     cleanUpAfterStop (midi, wasPlaying); // 11
@@ -152,10 +152,12 @@ void KestrixVelvanePluginAudioProcessor::runNotePhases (juce::MidiBuffer& midi, 
     bool anyNoteEnded = false;
     {
         const juce::SpinLock::ScopedLockType lock (noteArrays.lock);
-        midiMessageBridge.startDueNotes (midi, blockSteps, newSoundingNotes, &stepSequencer);
-        anyNoteEnded = midiMessageBridge.stopFinishedNotes (midi, blockSteps, &stepSequencer);
+        midiMessageBridge.startDueNotes (midi, blockSteps, newSoundingNotes);
+        anyNoteEnded = midiMessageBridge.stopFinishedNotes (midi, blockSteps);
         midiMessageBridge.appendNewSoundingNotes (newSoundingNotes);
     }
+
+    midiMessageBridge.runRecordingHooks (stepSequencer);
 
     if (anyNoteEnded)
         midiMessageBridge.postFinishedSourcesCheck();

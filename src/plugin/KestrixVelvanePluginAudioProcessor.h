@@ -152,7 +152,7 @@ private:
     SequencerTiming timing;
 
     NoteArrays noteArrays;
-    juce::Array<SoundingNote> newSoundingNotes;
+    NewSoundingNotes newSoundingNotes { NoteArrays::maxNewSoundingNotesPerBlock };
     RecordSlots recordSlots;
     // The sequencer's notes carry the sequence focus manager (the holder of the working
     // sequence) as their source tag.

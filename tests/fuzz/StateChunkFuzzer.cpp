@@ -1,0 +1,19 @@
+// The host-saved state, as a host hands it back: restored into a whole plug-in instance, then
+// saved and restored again.
+
+#include "FuzzEnvironment.h"
+
+#include "plugin/KestrixVelvanePluginAudioProcessor.h"
+
+extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
+{
+    chord_velvane::fuzz::setUpOnce();
+    static chord_velvane::KestrixVelvanePluginAudioProcessor processor;
+
+    processor.setStateInformation (data, (int) size);
+
+    juce::MemoryBlock saved;
+    processor.getStateInformation (saved);
+    processor.setStateInformation (saved.getData(), (int) saved.getSize());
+    return 0;
+}
