@@ -84,56 +84,53 @@ juce::XmlElement& firstNote (juce::XmlElement& state)
     return *model_xml::slotOf (*model_xml::chordsetOf (state), 0)->getChildElement (0);
 }
 
-const DamageCase damageCases[]
-{
+const DamageCase damageCases[] {
     { "Empty", Outcome::ignored, [] (const auto&, const auto&)
       { return juce::MemoryBlock(); } },
-        { "HeaderOnly", Outcome::ignored, [] (const auto& chunk, const auto&)
-          { return juce::MemoryBlock (chunk.getData(), 8); } },
-        { "TruncatedInTheXml", Outcome::ignored, [] (const auto& chunk, const auto&)
-          { return juce::MemoryBlock (chunk.getData(), chunk.getSize() / 2); } },
-        { "RandomBytes", Outcome::ignored, [] (const auto&, const auto&)
-          { return randomBytes (3000, 17); } },
-        { "RandomBytesAfterTheMagic", Outcome::ignored, [] (const auto&, const auto&)
-          { return randomBytes (3000, 18, "VC2!"); } },
-        { "WrongMagic", Outcome::ignored, [] (const auto& chunk, const auto&)
-          { return withByteAt (chunk, 3, '?'); } },
-        { "ZeroLength", Outcome::ignored, [] (const auto& chunk, const auto&)
-          { return withLengthField (chunk, 0); } },
-        { "NegativeLength", Outcome::ignored, [] (const auto& chunk, const auto&)
-          { return withLengthField (chunk, -5); } },
-        { "LengthCuttingTheXml", Outcome::ignored, [] (const auto& chunk, const auto&)
-          { return withLengthField (chunk, 100); } },
-        { "InvalidUtf8", Outcome::ignored, [] (const auto& chunk, const auto&)
-          { return withByteAt (chunk, 60, (char) 0xff); } },
-        { "NotXml", Outcome::ignored, [] (const auto&, const auto&)
-          { return encodeStateChunk (juce::String ("just some text, no markup")); } },
-        { "XmlOfAnotherType", Outcome::ignored, [] (const auto&, const auto& good)
-          {
-              juce::XmlElement other ("SequenceDataList");
-              other.addChildElement (new juce::XmlElement (*good.getChildByName ("SequenceData")));
-              return encodeStateChunk (other);
-          } },
-        { "LengthLargerThanTheData", Outcome::loaded, [] (const auto& chunk, const auto&)
-          { return withLengthField (chunk, 1 << 30); } },
-    {
-        "NoteValuesOutOfRange", Outcome::repaired, [] (const auto&, const auto& good)
-        { return chunkOfEdited (good, [] (juce::XmlElement& state)
-                              {
-                firstNote (state).setAttribute ("NoteNumber", 200);
-                auto* step = model_xml::stepOf (*model_xml::sequenceOf (state), 0, 0);
-                model_xml::setNotes (*step, { { 60, 300, 4 }, { 62, -1, 4 }, { 64, 100, 999 }, { -3, 100, 4 } });
-                step->addChildElement (new juce::XmlElement ("NoteData")); // no attributes at all }); },
-                [] (juce::XmlElement& restored)
-                {
-                    // Invalid notes are dropped, never sent masked to seven bits.
-                    EXPECT_EQ (model_xml::noteNumbersIn (*model_xml::slotOf (*model_xml::chordsetOf (restored), 0)), (std::vector<int> { 59, 62, 67 }));
-                    EXPECT_TRUE (notesOfStep (restored, 0, 0).empty());
-                } },
-    { "TooManyNotesSlotsAndPages", Outcome::repaired, [] (const auto&, const auto& good)
+    { "HeaderOnly", Outcome::ignored, [] (const auto& chunk, const auto&)
+      { return juce::MemoryBlock (chunk.getData(), 8); } },
+    { "TruncatedInTheXml", Outcome::ignored, [] (const auto& chunk, const auto&)
+      { return juce::MemoryBlock (chunk.getData(), chunk.getSize() / 2); } },
+    { "RandomBytes", Outcome::ignored, [] (const auto&, const auto&)
+      { return randomBytes (3000, 17); } },
+    { "RandomBytesAfterTheMagic", Outcome::ignored, [] (const auto&, const auto&)
+      { return randomBytes (3000, 18, "VC2!"); } },
+    { "WrongMagic", Outcome::ignored, [] (const auto& chunk, const auto&)
+      { return withByteAt (chunk, 3, '?'); } },
+    { "ZeroLength", Outcome::ignored, [] (const auto& chunk, const auto&)
+      { return withLengthField (chunk, 0); } },
+    { "NegativeLength", Outcome::ignored, [] (const auto& chunk, const auto&)
+      { return withLengthField (chunk, -5); } },
+    { "LengthCuttingTheXml", Outcome::ignored, [] (const auto& chunk, const auto&)
+      { return withLengthField (chunk, 100); } },
+    { "InvalidUtf8", Outcome::ignored, [] (const auto& chunk, const auto&)
+      { return withByteAt (chunk, 60, (char) 0xff); } },
+    { "NotXml", Outcome::ignored, [] (const auto&, const auto&)
+      { return encodeStateChunk (juce::String ("just some text, no markup")); } },
+    { "XmlOfAnotherType", Outcome::ignored, [] (const auto&, const auto& good)
       {
-                return chunkOfEdited (good, [] (juce::XmlElement& state)
-                                      {
+          juce::XmlElement other ("SequenceDataList");
+          other.addChildElement (new juce::XmlElement (*good.getChildByName ("SequenceData")));
+          return encodeStateChunk (other);
+      } },
+    { "LengthLargerThanTheData", Outcome::loaded, [] (const auto& chunk, const auto&)
+      { return withLengthField (chunk, 1 << 30); } },
+    { "NoteValuesOutOfRange", Outcome::repaired, [] (const auto&, const auto& good)
+      { return chunkOfEdited (good, [] (juce::XmlElement& state)
+                              {
+              firstNote (state).setAttribute ("NoteNumber", 200);
+              auto* step = model_xml::stepOf (*model_xml::sequenceOf (state), 0, 0);
+              model_xml::setNotes (*step, { { 60, 300, 4 }, { 62, -1, 4 }, { 64, 100, 999 }, { -3, 100, 4 } });
+              step->addChildElement (new juce::XmlElement ("NoteData")); // no attributes at all }); },
+      [] (juce::XmlElement& restored)
+      {
+          // Invalid notes are dropped, never sent masked to seven bits.
+          EXPECT_EQ (model_xml::noteNumbersIn (*model_xml::slotOf (*model_xml::chordsetOf (restored), 0)), (std::vector<int> { 59, 62, 67 }));
+          EXPECT_TRUE (notesOfStep (restored, 0, 0).empty());
+      } },
+    { "TooManyNotesSlotsAndPages", Outcome::repaired, [] (const auto&, const auto& good)
+      { return chunkOfEdited (good, [] (juce::XmlElement& state)
+                              {
               model_xml::setNotes (*model_xml::stepOf (*model_xml::sequenceOf (state), 0, 1),
                                    { { 40, 100, 1 }, { 41, 100, 1 }, { 42, 100, 1 }, { 43, 100, 1 }, { 44, 100, 1 },
                                      { 45, 100, 1 }, { 46, 100, 1 }, { 47, 100, 1 }, { 48, 100, 1 } });
@@ -145,236 +142,230 @@ const DamageCase damageCases[]
                   sequence->addChildElement (new juce::XmlElement (*sequence->getChildElement (0))); }); },
       [] (juce::XmlElement& restored)
       {
-                EXPECT_EQ (notesOfStep (restored, 0, 1), (std::vector<int> { 40, 41, 42, 43, 44, 45 }));
+          EXPECT_EQ (notesOfStep (restored, 0, 1), (std::vector<int> { 40, 41, 42, 43, 44, 45 }));
       } },
     { "PageSizeAndNamesOutOfRange", Outcome::repaired, [] (const auto&, const auto& good)
-      {
-                return chunkOfEdited (good, [] (juce::XmlElement& state)
-                                      {
+      { return chunkOfEdited (good, [] (juce::XmlElement& state)
+                              {
               model_xml::sequenceOf (state)->setAttribute ("PageSize", 99);
               model_xml::sequenceOf (state)->setAttribute ("Creation", "not a time");
               state.setAttribute ("SelectedChordsetName", juce::String::repeatedString ("x", 5000));
               state.setAttribute ("SelectedSequenceName", ""); }); },
       [] (juce::XmlElement& restored)
       {
-                EXPECT_EQ (model_xml::sequenceOf (restored)->getIntAttribute ("PageSize"), 8);
-                EXPECT_EQ (restored.getStringAttribute ("SelectedChordsetName"), "House");
-                EXPECT_EQ (model_xml::noteNumbersIn (*model_xml::slotOf (*model_xml::chordsetOf (restored), 0)), goodSlot0);
+          EXPECT_EQ (model_xml::sequenceOf (restored)->getIntAttribute ("PageSize"), 8);
+          EXPECT_EQ (restored.getStringAttribute ("SelectedChordsetName"), "House");
+          EXPECT_EQ (model_xml::noteNumbersIn (*model_xml::slotOf (*model_xml::chordsetOf (restored), 0)), goodSlot0);
       } },
     { "ChildrenOfTheWrongTypes", Outcome::repaired, [] (const auto&, const auto& good)
       {
-                return chunkOfEdited (good, [] (juce::XmlElement& state)
-                                      {
+          return chunkOfEdited (good, [] (juce::XmlElement& state)
+                                {
               model_xml::chordsetOf (state)->getChildElement (2)->setTagName ("PageData");
               model_xml::sequenceOf (state)->getChildElement (0)->setTagName ("ChordsetData");
               state.addChildElement (new juce::XmlElement ("Unexpected")); });
       } },
-        };
+};
 
-        /** Checks the limits every restored state must keep, whatever the chunk held. */
-        void expectStateWithinLimits (const juce::XmlElement& state)
-        {
-            auto* chordset = model_xml::chordsetOf (const_cast<juce::XmlElement&> (state));
-            auto* sequence = model_xml::sequenceOf (const_cast<juce::XmlElement&> (state));
-            ASSERT_NE (chordset, nullptr);
-            ASSERT_NE (sequence, nullptr);
+/** Checks the limits every restored state must keep, whatever the chunk held. */
+void expectStateWithinLimits (const juce::XmlElement& state)
+{
+    auto* chordset = model_xml::chordsetOf (const_cast<juce::XmlElement&> (state));
+    auto* sequence = model_xml::sequenceOf (const_cast<juce::XmlElement&> (state));
+    ASSERT_NE (chordset, nullptr);
+    ASSERT_NE (sequence, nullptr);
 
-            EXPECT_EQ (chordset->getNumChildElements(), 13);
-            EXPECT_EQ (sequence->getNumChildElements(), 8);
-            EXPECT_GE (sequence->getIntAttribute ("PageSize"), 1);
-            EXPECT_LE (sequence->getIntAttribute ("PageSize"), 8);
+    EXPECT_EQ (chordset->getNumChildElements(), 13);
+    EXPECT_EQ (sequence->getNumChildElements(), 8);
+    EXPECT_GE (sequence->getIntAttribute ("PageSize"), 1);
+    EXPECT_LE (sequence->getIntAttribute ("PageSize"), 8);
 
-            std::vector<const juce::XmlElement*> steps;
-            for (auto* slot : chordset->getChildIterator())
-                steps.push_back (slot);
-            for (auto* page : sequence->getChildIterator())
-            {
-                EXPECT_EQ (page->getNumChildElements(), 16);
-                for (auto* step : page->getChildIterator())
-                    steps.push_back (step);
-            }
-
-            for (const auto* step : steps)
-            {
-                EXPECT_LE (step->getNumChildElements(), 6);
-                for (const auto& note : model_xml::notesIn (*step))
-                {
-                    EXPECT_TRUE (note.number >= 0 && note.number <= 127) << note.number;
-                    EXPECT_TRUE (note.velocity >= 0 && note.velocity <= 127) << note.velocity;
-                    EXPECT_TRUE (note.gateLength >= 0 && note.gateLength <= 63) << note.gateLength;
-                }
-            }
-        }
-
-        class HostDamagedChunk : public ::testing::TestWithParam<DamageCase>
-        {
-        protected:
-            void SetUp() override
-            {
-                ASSERT_TRUE (host.isLoaded()) << host.getLoadError();
-                const auto fresh = host.getStateXml();
-                ASSERT_NE (fresh, nullptr);
-                goodState = stateWithSlot0 (*fresh, goodSlot0);
-                laterState = stateWithSlot0 (*fresh, laterSlot0);
-                host.setStateXml (*goodState);
-            }
-
-            HostedInstance host;
-            std::unique_ptr<juce::XmlElement> goodState, laterState;
-        };
-
-        TEST_P (HostDamagedChunk, IsSurvivedAndALaterGoodChunkRestoresFully)
-        {
-            const auto& damageCase = GetParam();
-            const auto goodChunk = encodeStateChunk (*goodState);
-            // Another state is in place first, so that a chunk that loads is told from one ignored.
-            host.setStateXml (*laterState);
-            host.setChunk (damageCase.damage (goodChunk, *goodState));
-
-            const auto afterDamage = host.getStateXml();
-            ASSERT_NE (afterDamage, nullptr) << "no well-formed state after the damaged chunk";
-            expectStateWithinLimits (*afterDamage);
-
-            switch (damageCase.outcome)
-            {
-                case Outcome::ignored:
-                    EXPECT_TRUE (afterDamage->isEquivalentTo (laterState.get(), false)) << "the damaged chunk changed the state";
-                    EXPECT_EQ (sorted (host.chordOfKey (48)), laterSlot0);
-                    break;
-                case Outcome::loaded:
-                    EXPECT_TRUE (afterDamage->isEquivalentTo (goodState.get(), false)) << "the chunk's document was not restored";
-                    EXPECT_EQ (sorted (host.chordOfKey (48)), goodSlot0);
-                    break;
-                case Outcome::repaired:
-                    damageCase.expectRepaired (*afterDamage);
-                    // Whatever slot 0 holds now is what key 48 sounds.
-                    if (const auto slot0 = model_xml::noteNumbersIn (*model_xml::slotOf (*model_xml::chordsetOf (*afterDamage), 0)); !slot0.empty())
-                        EXPECT_EQ (sorted (host.chordOfKey (48)), slot0);
-                    break;
-            }
-
-            host.setStateXml (*goodState);
-            const auto restored = host.getStateXml();
-            ASSERT_NE (restored, nullptr);
-            EXPECT_TRUE (restored->isEquivalentTo (goodState.get(), false));
-            EXPECT_EQ (sorted (host.chordOfKey (48)), goodSlot0);
-        }
-
-        INSTANTIATE_TEST_SUITE_P (Cases, HostDamagedChunk, ::testing::ValuesIn (damageCases),
-                                  [] (const auto& info)
-                                  { return std::string (info.param.name); });
-
-    } // namespace
-
-    //==============================================================================
-    // Damage to the whole component state as a host stores it: the plug-in's chunk followed by the
-    // VST3 wrapper's trailer (an int64 zero, the bypass block, its int64 size, "JUCEPrivateData").
-    namespace
+    std::vector<const juce::XmlElement*> steps;
+    for (auto* slot : chordset->getChildIterator())
+        steps.push_back (slot);
+    for (auto* page : sequence->getChildIterator())
     {
+        EXPECT_EQ (page->getNumChildElements(), 16);
+        for (auto* step : page->getChildIterator())
+            steps.push_back (step);
+    }
 
-        class HostDamagedComponentState : public ::testing::Test
+    for (const auto* step : steps)
+    {
+        EXPECT_LE (step->getNumChildElements(), 6);
+        for (const auto& note : model_xml::notesIn (*step))
         {
-        protected:
-            void SetUp() override
-            {
-                ASSERT_TRUE (host.isLoaded()) << host.getLoadError();
-                const auto fresh = host.getStateXml();
-                ASSERT_NE (fresh, nullptr);
-                goodState = stateWithSlot0 (*fresh, goodSlot0);
-                laterState = stateWithSlot0 (*fresh, laterSlot0);
-
-                host.setStateXml (*goodState);
-                goodComponentState = host.getComponentState();
-                chunkSize = host.getChunk().getSize();
-                ASSERT_GT (chunkSize, 0u);
-                ASSERT_GT (goodComponentState.getSize(), chunkSize);
-            }
-
-            /** Puts the later state in place, hands the bytes over as the component state and returns
-        the plug-in's state afterwards. */
-            std::unique_ptr<juce::XmlElement> restoreOverLaterState (const juce::MemoryBlock& componentState)
-            {
-                host.setStateXml (*laterState);
-                host.setComponentState (componentState);
-                return host.getStateXml();
-            }
-
-            bool isGood (const juce::XmlElement* state) const { return state != nullptr && state->isEquivalentTo (goodState.get(), false); }
-            bool isLater (const juce::XmlElement* state) const { return state != nullptr && state->isEquivalentTo (laterState.get(), false); }
-
-            void expectAGoodStateRestoresFully()
-            {
-                host.setStateXml (*goodState);
-                EXPECT_TRUE (isGood (host.getStateXml().get()));
-                EXPECT_EQ (sorted (host.chordOfKey (48)), goodSlot0);
-            }
-
-            HostedInstance host;
-            std::unique_ptr<juce::XmlElement> goodState, laterState;
-            juce::MemoryBlock goodComponentState;
-            size_t chunkSize = 0;
-        };
-
-        TEST_F (HostDamagedComponentState, EveryTrailerByteSetToEachValueLeavesTheChunkUsable)
-        {
-            constexpr size_t identifierSize = 15;
-            const auto size = goodComponentState.getSize();
-            const auto sizeFieldStart = size - identifierSize - 8;
-
-            for (auto offset = chunkSize; offset < size; ++offset)
-            {
-                for (const auto value : { 0x00, 0x01, 0x7f, 0x80, 0xc3, 0xfe, 0xff })
-                {
-                    if (static_cast<const juce::uint8*> (goodComponentState.getData())[offset] == value)
-                        continue;
-
-                    SCOPED_TRACE ("byte " + std::to_string (offset - chunkSize) + " of the trailer set to " + std::to_string (value));
-                    const auto state = restoreOverLaterState (withByteAt (goodComponentState, offset, (char) value));
-
-                    // Only a damaged size field can hide the chunk: it may then cut the chunk short, which
-                    // leaves the state as it was. Every other damage leaves the chunk whole.
-                    if (offset >= sizeFieldStart && offset < sizeFieldStart + 8)
-                        EXPECT_TRUE (isGood (state.get()) || isLater (state.get()));
-                    else
-                        EXPECT_TRUE (isGood (state.get()));
-                }
-            }
-
-            expectAGoodStateRestoresFully();
+            EXPECT_TRUE (note.number >= 0 && note.number <= 127) << note.number;
+            EXPECT_TRUE (note.velocity >= 0 && note.velocity <= 127) << note.velocity;
+            EXPECT_TRUE (note.gateLength >= 0 && note.gateLength <= 63) << note.gateLength;
         }
+    }
+}
 
-        TEST_F (HostDamagedComponentState, TruncatedAtEveryLengthOfTheTrailerRestoresTheChunk)
+class HostDamagedChunk : public ::testing::TestWithParam<DamageCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE (host.isLoaded()) << host.getLoadError();
+        const auto fresh = host.getStateXml();
+        ASSERT_NE (fresh, nullptr);
+        goodState = stateWithSlot0 (*fresh, goodSlot0);
+        laterState = stateWithSlot0 (*fresh, laterSlot0);
+        host.setStateXml (*goodState);
+    }
+
+    HostedInstance host;
+    std::unique_ptr<juce::XmlElement> goodState, laterState;
+};
+
+TEST_P (HostDamagedChunk, IsSurvivedAndALaterGoodChunkRestoresFully)
+{
+    const auto& damageCase = GetParam();
+    const auto goodChunk = encodeStateChunk (*goodState);
+    // Another state is in place first, so that a chunk that loads is told from one ignored.
+    host.setStateXml (*laterState);
+    host.setChunk (damageCase.damage (goodChunk, *goodState));
+
+    const auto afterDamage = host.getStateXml();
+    ASSERT_NE (afterDamage, nullptr) << "no well-formed state after the damaged chunk";
+    expectStateWithinLimits (*afterDamage);
+
+    switch (damageCase.outcome)
+    {
+        case Outcome::ignored:
+            EXPECT_TRUE (afterDamage->isEquivalentTo (laterState.get(), false)) << "the damaged chunk changed the state";
+            EXPECT_EQ (sorted (host.chordOfKey (48)), laterSlot0);
+            break;
+        case Outcome::loaded:
+            EXPECT_TRUE (afterDamage->isEquivalentTo (goodState.get(), false)) << "the chunk's document was not restored";
+            EXPECT_EQ (sorted (host.chordOfKey (48)), goodSlot0);
+            break;
+        case Outcome::repaired:
+            damageCase.expectRepaired (*afterDamage);
+            // Whatever slot 0 holds now is what key 48 sounds.
+            if (const auto slot0 = model_xml::noteNumbersIn (*model_xml::slotOf (*model_xml::chordsetOf (*afterDamage), 0)); !slot0.empty())
+                EXPECT_EQ (sorted (host.chordOfKey (48)), slot0);
+            break;
+    }
+
+    host.setStateXml (*goodState);
+    const auto restored = host.getStateXml();
+    ASSERT_NE (restored, nullptr);
+    EXPECT_TRUE (restored->isEquivalentTo (goodState.get(), false));
+    EXPECT_EQ (sorted (host.chordOfKey (48)), goodSlot0);
+}
+
+INSTANTIATE_TEST_SUITE_P (Cases, HostDamagedChunk, ::testing::ValuesIn (damageCases),
+                          [] (const auto& info)
+                          { return std::string (info.param.name); });
+
+//==============================================================================
+// Damage to the whole component state as a host stores it: the plug-in's chunk followed by the
+// VST3 wrapper's trailer (an int64 zero, the bypass block, its int64 size, "JUCEPrivateData").
+class HostDamagedComponentState : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE (host.isLoaded()) << host.getLoadError();
+        const auto fresh = host.getStateXml();
+        ASSERT_NE (fresh, nullptr);
+        goodState = stateWithSlot0 (*fresh, goodSlot0);
+        laterState = stateWithSlot0 (*fresh, laterSlot0);
+
+        host.setStateXml (*goodState);
+        goodComponentState = host.getComponentState();
+        chunkSize = host.getChunk().getSize();
+        ASSERT_GT (chunkSize, 0u);
+        ASSERT_GT (goodComponentState.getSize(), chunkSize);
+    }
+
+    /** Puts the later state in place, hands the bytes over as the component state and returns
+    the plug-in's state afterwards. */
+    std::unique_ptr<juce::XmlElement> restoreOverLaterState (const juce::MemoryBlock& componentState)
+    {
+        host.setStateXml (*laterState);
+        host.setComponentState (componentState);
+        return host.getStateXml();
+    }
+
+    bool isGood (const juce::XmlElement* state) const { return state != nullptr && state->isEquivalentTo (goodState.get(), false); }
+    bool isLater (const juce::XmlElement* state) const { return state != nullptr && state->isEquivalentTo (laterState.get(), false); }
+
+    void expectAGoodStateRestoresFully()
+    {
+        host.setStateXml (*goodState);
+        EXPECT_TRUE (isGood (host.getStateXml().get()));
+        EXPECT_EQ (sorted (host.chordOfKey (48)), goodSlot0);
+    }
+
+    HostedInstance host;
+    std::unique_ptr<juce::XmlElement> goodState, laterState;
+    juce::MemoryBlock goodComponentState;
+    size_t chunkSize = 0;
+};
+
+TEST_F (HostDamagedComponentState, EveryTrailerByteSetToEachValueLeavesTheChunkUsable)
+{
+    constexpr size_t identifierSize = 15;
+    const auto size = goodComponentState.getSize();
+    const auto sizeFieldStart = size - identifierSize - 8;
+
+    for (auto offset = chunkSize; offset < size; ++offset)
+    {
+        for (const auto value : { 0x00, 0x01, 0x7f, 0x80, 0xc3, 0xfe, 0xff })
         {
-            for (auto length = chunkSize; length < goodComponentState.getSize(); ++length)
-            {
-                SCOPED_TRACE ("cut to " + std::to_string (length - chunkSize) + " bytes of the trailer");
-                EXPECT_TRUE (isGood (restoreOverLaterState ({ goodComponentState.getData(), length }).get()));
-            }
+            if (static_cast<const juce::uint8*> (goodComponentState.getData())[offset] == value)
+                continue;
 
-            expectAGoodStateRestoresFully();
+            SCOPED_TRACE ("byte " + std::to_string (offset - chunkSize) + " of the trailer set to " + std::to_string (value));
+            const auto state = restoreOverLaterState (withByteAt (goodComponentState, offset, (char) value));
+
+            // Only a damaged size field can hide the chunk: it may then cut the chunk short, which
+            // leaves the state as it was. Every other damage leaves the chunk whole.
+            if (offset >= sizeFieldStart && offset < sizeFieldStart + 8)
+                EXPECT_TRUE (isGood (state.get()) || isLater (state.get()));
+            else
+                EXPECT_TRUE (isGood (state.get()));
         }
+    }
 
-        TEST_F (HostDamagedComponentState, RandomDamageAnywhereIsSurvived)
-        {
-            juce::Random random (20261213);
+    expectAGoodStateRestoresFully();
+}
 
-            for (int round = 0; round < 300; ++round)
-            {
-                auto damaged = goodComponentState;
-                auto* bytes = static_cast<juce::uint8*> (damaged.getData());
-                for (int i = 1 + random.nextInt (4); --i >= 0;)
-                    bytes[random.nextInt ((int) damaged.getSize())] = (juce::uint8) random.nextInt (256);
+TEST_F (HostDamagedComponentState, TruncatedAtEveryLengthOfTheTrailerRestoresTheChunk)
+{
+    for (auto length = chunkSize; length < goodComponentState.getSize(); ++length)
+    {
+        SCOPED_TRACE ("cut to " + std::to_string (length - chunkSize) + " bytes of the trailer");
+        EXPECT_TRUE (isGood (restoreOverLaterState ({ goodComponentState.getData(), length }).get()));
+    }
 
-                if (round % 3 == 0) // cut as well, sometimes inside the trailer, sometimes inside the chunk
-                    damaged.setSize ((size_t) random.nextInt ({ 1, (int) damaged.getSize() }));
+    expectAGoodStateRestoresFully();
+}
 
-                SCOPED_TRACE ("round " + std::to_string (round));
-                const auto state = restoreOverLaterState (damaged);
-                ASSERT_NE (state, nullptr) << "no well-formed state after the damage";
-                expectStateWithinLimits (*state);
-            }
+TEST_F (HostDamagedComponentState, RandomDamageAnywhereIsSurvived)
+{
+    juce::Random random (20261213);
 
-            expectAGoodStateRestoresFully();
-        }
+    for (int round = 0; round < 300; ++round)
+    {
+        auto damaged = goodComponentState;
+        auto* bytes = static_cast<juce::uint8*> (damaged.getData());
+        for (int i = 1 + random.nextInt (4); --i >= 0;)
+            bytes[random.nextInt ((int) damaged.getSize())] = (juce::uint8) random.nextInt (256);
 
-    } // namespace
+        if (round % 3 == 0) // cut as well, sometimes inside the trailer, sometimes inside the chunk
+            damaged.setSize ((size_t) random.nextInt ({ 1, (int) damaged.getSize() }));
+
+        SCOPED_TRACE ("round " + std::to_string (round));
+        const auto state = restoreOverLaterState (damaged);
+        ASSERT_NE (state, nullptr) << "no well-formed state after the damage";
+        expectStateWithinLimits (*state);
+    }
+
+    expectAGoodStateRestoresFully();
+}
+
+} // namespace
