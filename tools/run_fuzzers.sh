@@ -17,8 +17,10 @@ for fuzzer in "$build"/tests/fuzz/cv_fuzz_*; do
     name="${fuzzer##*/cv_fuzz_}"
     corpus="$build/fuzz-corpus/$name"
     mkdir -p "$corpus"
-    dictionary=()
-    [ -f "tests/fuzz/$name.dict" ] && dictionary=("-dict=tests/fuzz/$name.dict")
+    case "$name" in
+        midi_file) dictionary=(-dict=tests/fuzz/midi.dict) ;;
+        *) dictionary=(-dict=tests/fuzz/model_xml.dict) ;;
+    esac
 
     echo "== fuzzing $name for ${seconds}s"
     log="$build/fuzz-artifacts/$name.log"
