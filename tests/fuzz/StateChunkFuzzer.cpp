@@ -8,7 +8,9 @@
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
 {
     chord_velvane::fuzz::setUpOnce();
-    static chord_velvane::KestrixVelvanePluginAudioProcessor processor;
+    // Never destroyed: the process ends when fuzzing stops, and a processor destroyed among the
+    // static objects at exit would outlive parts of JUCE it needs.
+    static auto& processor = *new chord_velvane::KestrixVelvanePluginAudioProcessor();
 
     processor.setStateInformation (data, (int) size);
 
