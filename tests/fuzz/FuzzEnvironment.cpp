@@ -18,6 +18,13 @@ void setUpOnce()
     juce::ignoreUnused (done);
 }
 
+void deliverPostedMessagesNowAndThen()
+{
+    static int calls = 0;
+    if (++calls % 256 == 0)
+        test::dispatchPendingMessages (1);
+}
+
 juce::File libraryFolderWith (const char* fileName, const std::uint8_t* data, std::size_t size)
 {
     static const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory)

@@ -17,5 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     juce::MemoryBlock saved;
     processor.getStateInformation (saved);
     processor.setStateInformation (saved.getData(), (int) saved.getSize());
+
+    chord_velvane::fuzz::deliverPostedMessagesNowAndThen();
     return 0;
 }
