@@ -202,7 +202,9 @@ void expectStateWithinLimits (const juce::XmlElement& state)
     }
 }
 
-class HostDamagedChunk : public ::testing::TestWithParam<DamageCase>
+/** A loaded instance with the good state in place, and a later state to tell a chunk that
+    loads from one that is ignored. */
+class HostWithTwoStates : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -217,6 +219,11 @@ protected:
 
     HostedInstance host;
     std::unique_ptr<juce::XmlElement> goodState, laterState;
+};
+
+class HostDamagedChunk : public HostWithTwoStates
+    , public ::testing::WithParamInterface<DamageCase>
+{
 };
 
 TEST_P (HostDamagedChunk, IsSurvivedAndALaterGoodChunkRestoresFully)
@@ -263,18 +270,15 @@ INSTANTIATE_TEST_SUITE_P (Cases, HostDamagedChunk, ::testing::ValuesIn (damageCa
 //==============================================================================
 // Damage to the whole component state as a host stores it: the plug-in's chunk followed by the
 // VST3 wrapper's trailer (an int64 zero, the bypass block, its int64 size, "JUCEPrivateData").
-class HostDamagedComponentState : public ::testing::Test
+class HostDamagedComponentState : public HostWithTwoStates
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE (host.isLoaded()) << host.getLoadError();
-        const auto fresh = host.getStateXml();
-        ASSERT_NE (fresh, nullptr);
-        goodState = stateWithSlot0 (*fresh, goodSlot0);
-        laterState = stateWithSlot0 (*fresh, laterSlot0);
+        HostWithTwoStates::SetUp();
+        if (HasFatalFailure())
+            return;
 
-        host.setStateXml (*goodState);
         goodComponentState = host.getComponentState();
         chunkSize = host.getChunk().getSize();
         ASSERT_GT (chunkSize, 0u);
@@ -300,8 +304,6 @@ protected:
         EXPECT_EQ (sorted (host.chordOfKey (48)), goodSlot0);
     }
 
-    HostedInstance host;
-    std::unique_ptr<juce::XmlElement> goodState, laterState;
     juce::MemoryBlock goodComponentState;
     size_t chunkSize = 0;
 };
