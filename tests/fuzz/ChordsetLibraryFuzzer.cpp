@@ -3,19 +3,10 @@
 
 #include "FuzzEnvironment.h"
 
-#include "storage/LibraryFiles.h"
-
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
 {
-    chord_velvane::fuzz::setUpOnce();
-
-    const chord_velvane::LibraryFiles files (chord_velvane::fuzz::libraryFolderWith (chord_velvane::LibraryFiles::chordsetFileName, data, size));
-    chord_velvane::ChordsetArrayData chordsets;
-
-    if (files.readChordsetLibrary (chordsets) && files.writeChordsetLibrary (chordsets))
-    {
-        chord_velvane::ChordsetArrayData reread;
-        files.readChordsetLibrary (reread);
-    }
+    using chord_velvane::LibraryFiles;
+    chord_velvane::fuzz::readWriteAndReadAgain (LibraryFiles::chordsetFileName, data, size,
+                                                &LibraryFiles::readChordsetLibrary, &LibraryFiles::writeChordsetLibrary);
     return 0;
 }

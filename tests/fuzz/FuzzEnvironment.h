@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "storage/LibraryFiles.h"
+
 #include <juce_core/juce_core.h>
 
 namespace chord_velvane::fuzz
@@ -18,5 +20,23 @@ void deliverPostedMessagesNowAndThen();
 
 /** A fresh library folder under the scratch home holding `data` as the named file. */
 juce::File libraryFolderWith (const char* fileName, const std::uint8_t* data, std::size_t size);
+
+/** Hands the bytes to a library reader as the named file, in a fresh list; what loads is written
+    back and read again into another fresh list. */
+template <typename List>
+void readWriteAndReadAgain (const char* fileName, const std::uint8_t* data, std::size_t size,
+                            bool (LibraryFiles::*read) (List&) const,
+                            bool (LibraryFiles::*write) (const List&) const)
+{
+    setUpOnce();
+    const LibraryFiles files (libraryFolderWith (fileName, data, size));
+    List loaded;
+
+    if ((files.*read) (loaded) && (files.*write) (loaded))
+    {
+        List reloaded;
+        (files.*read) (reloaded);
+    }
+}
 
 } // namespace chord_velvane::fuzz

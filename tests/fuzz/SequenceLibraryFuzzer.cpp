@@ -2,19 +2,10 @@
 
 #include "FuzzEnvironment.h"
 
-#include "storage/LibraryFiles.h"
-
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
 {
-    chord_velvane::fuzz::setUpOnce();
-
-    const chord_velvane::LibraryFiles files (chord_velvane::fuzz::libraryFolderWith (chord_velvane::LibraryFiles::sequenceFileName, data, size));
-    chord_velvane::SequenceDataList sequences;
-
-    if (files.readSequenceLibrary (sequences) && files.writeSequenceLibrary (sequences))
-    {
-        chord_velvane::SequenceDataList reread;
-        files.readSequenceLibrary (reread);
-    }
+    using chord_velvane::LibraryFiles;
+    chord_velvane::fuzz::readWriteAndReadAgain (LibraryFiles::sequenceFileName, data, size,
+                                                &LibraryFiles::readSequenceLibrary, &LibraryFiles::writeSequenceLibrary);
     return 0;
 }
