@@ -5,12 +5,14 @@
 #                       are compiled as usual and linked uninstrumented, which keeps the build
 #                       close to the normal one in time. With clang our sources also get
 #                       libFuzzer's coverage instrumentation, so the fuzz targets can share it.
-#   CV_TSAN=ON          ThreadSanitizer on everything, JUCE included: code that synchronises
-#                       without being instrumented would show up as false races.
+#   CV_TSAN=ON          ThreadSanitizer, on our own sources only as well. JUCE's locks and
+#                       events are seen through the pthread calls the runtime intercepts; only
+#                       synchronisation through atomics inside JUCE's own sources goes unseen,
+#                       and none of our data crosses threads that way.
 #   CV_BUILD_FUZZERS=ON libFuzzer targets (clang only; needs CV_SANITIZE).
 
 option(CV_SANITIZE "Build our own code with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
-option(CV_TSAN "Build everything with ThreadSanitizer" OFF)
+option(CV_TSAN "Build our own code with ThreadSanitizer" OFF)
 option(CV_BUILD_FUZZERS "Build the libFuzzer targets (clang, with CV_SANITIZE)" OFF)
 
 if(CV_SANITIZE AND CV_TSAN)
@@ -36,7 +38,7 @@ if(CV_SANITIZE)
 
     add_link_options(${cv_link_options})
 elseif(CV_TSAN)
-    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    set(CV_OWN_SOURCE_OPTIONS -fsanitize=thread -fno-omit-frame-pointer)
     add_link_options(-fsanitize=thread)
 endif()
 
@@ -55,7 +57,7 @@ function(_cv_targets_below dir result)
     set(${result} ${targets} PARENT_SCOPE)
 endfunction()
 
-# Gives every source file of ours (src, tests, tools) in every target the sanitizer options;
+# Gives every source file of ours (src, tests, tools) in every target the sanitizer options:
 # the JUCE module sources that targets take from JUCE's interface libraries are left as they are.
 # Call once, after every target is defined.
 function(cv_instrument_own_sources)

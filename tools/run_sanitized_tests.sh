@@ -13,7 +13,7 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" \
-    -DCV_BUILD_TESTS=ON -DCV_BUILD_BENCHMARKS=OFF -DCV_SANITIZE=ON -DCV_BUILD_FUZZERS=ON
+    -DCV_BUILD_TESTS=ON -DCV_BUILD_BENCHMARKS=OFF -DCV_BUILD_STANDALONE=OFF -DCV_SANITIZE=ON -DCV_BUILD_FUZZERS=ON
 cmake --build build-sanitize --parallel "$(nproc)"
 
 source tools/sanitizer_options.sh

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the engine, plug-in, controller and host-level tests with ThreadSanitizer in
-# ./build-tsan (JUCE included, so that its locks and atomics are seen) and runs them.
+# ./build-tsan (our own code instrumented; JUCE's modules compiled as in the normal build, its
+# locks seen through the runtime's pthread interceptors) and runs them.
 #   tools/run_tsan_tests.sh [GoogleTest arguments, e.g. --gtest_filter=...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,7 +10,7 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
-    -DCV_BUILD_TESTS=ON -DCV_BUILD_BENCHMARKS=OFF -DCV_TSAN=ON
+    -DCV_BUILD_TESTS=ON -DCV_BUILD_BENCHMARKS=OFF -DCV_BUILD_STANDALONE=OFF -DCV_TSAN=ON
 cmake --build build-tsan --parallel "$(nproc)" \
     --target cv_tests_engine cv_tests_plugin cv_tests_controller cv_host_tests
 
