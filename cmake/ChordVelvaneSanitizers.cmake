@@ -3,8 +3,9 @@
 #   CV_SANITIZE=ON      AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer,
 #                       float-cast-overflow included, on our own sources only: JUCE's modules
 #                       are compiled as usual and linked uninstrumented, which keeps the build
-#                       close to the normal one in time. With clang our sources also get
-#                       libFuzzer's coverage instrumentation, so the fuzz targets can share it.
+#                       close to the normal one in time (and, with ccache, lets it take JUCE
+#                       from the normal build's cache). With clang our sources also get
+#                       libFuzzer's coverage instrumentation, for the fuzz targets.
 #   CV_TSAN=ON          ThreadSanitizer, on our own sources only as well. JUCE's locks and
 #                       events are seen through the pthread calls the runtime intercepts; only
 #                       synchronisation through atomics inside JUCE's own sources goes unseen,
