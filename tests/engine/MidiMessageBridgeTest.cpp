@@ -11,7 +11,12 @@
 #include <vector>
 
 // Counts the allocations a thread makes while it has asked for them to be counted; the note
-// bridge must make none while it holds the note lock.
+// bridge must make none while it holds the note lock. (GCC takes the replaced pair for a
+// mismatched one.)
+#if defined(__GNUC__) && !defined(__clang__)
+    #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 namespace
 {
 thread_local bool countAllocations = false;
