@@ -14,7 +14,7 @@
 // bridge must make none while it holds the note lock. (GCC takes the replaced pair for a
 // mismatched one.)
 #if defined(__GNUC__) && !defined(__clang__)
-    #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
 
 namespace
