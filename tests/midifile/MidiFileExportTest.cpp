@@ -202,6 +202,7 @@ TEST (MidiFileExport, RefusesToReplaceAFolderThatHoldsAnything)
         SCOPED_TRACE (content);
         ASSERT_TRUE (target.deleteRecursively());
         const auto inside = target.getChildFile (content);
+        ASSERT_TRUE (inside.getParentDirectory().createDirectory().wasOk());
         ASSERT_TRUE (juce::String (content).endsWithChar ('/') ? inside.createDirectory().wasOk()
                                                                : inside.replaceWithText ("the user's own"));
 
