@@ -51,7 +51,7 @@ TEST_F (HostedPlugin, PublishesItsOneNamedProgram)
 
     auto* component = static_cast<Steinberg::Vst::IComponent*> (plugin->getPlatformSpecificData());
     ASSERT_NE (component, nullptr);
-    const Steinberg::FUnknownPtr<Steinberg::Vst::IUnitInfo> units (component);
+    const Steinberg::FUnknownPtr<Steinberg::Vst::IUnitInfo> units (static_cast<Steinberg::FUnknown*> (component));
     ASSERT_TRUE (units != nullptr);
     ASSERT_EQ (units->getProgramListCount(), 1);
 
