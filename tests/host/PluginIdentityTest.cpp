@@ -1,6 +1,7 @@
 #include "PluginHost.h"
 
 #include <gtest/gtest.h>
+#include <pluginterfaces/vst/ivstcomponent.h>
 #include <pluginterfaces/vst/ivstunits.h>
 
 using namespace chord_velvane::host_test;
@@ -51,7 +52,7 @@ TEST_F (HostedPlugin, PublishesItsOneNamedProgram)
 
     auto* component = static_cast<Steinberg::Vst::IComponent*> (plugin->getPlatformSpecificData());
     ASSERT_NE (component, nullptr);
-    const Steinberg::FUnknownPtr<Steinberg::Vst::IUnitInfo> units (static_cast<Steinberg::FUnknown*> (component));
+    const Steinberg::FUnknownPtr<Steinberg::Vst::IUnitInfo> units (component);
     ASSERT_TRUE (units != nullptr);
     ASSERT_EQ (units->getProgramListCount(), 1);
 
