@@ -1,13 +1,15 @@
 #include "controller/MainController.h"
 
-#include "model/focus/ChordsetDataFocusManager.h"
-#include "model/focus/SequenceDataFocusManager.h"
-#include "model/focus/StepDataFocusManager.h"
+#include "model/editing/ChordsetDataFocusManager.h"
+#include "model/editing/SequenceDataFocusManager.h"
+#include "model/editing/StepDataFocusManager.h"
+#include "model/editing/UndoConvention.h"
 #include "plugin/PluginStateChunk.h"
 #include "recommend/ChordRecommendFilterManager.h"
 #include "recommend/ChordRecommendModeManager.h"
 #include "recommend/PageStateManager.h"
 #include "recommend/PerformanceModeRecommendManager.h"
+#include "recommend/RecommendationPageCounter.h"
 
 namespace chord_velvane
 {
@@ -20,10 +22,6 @@ namespace
     constexpr int firstStandardKey = 72, lastStandardKey = 103;
     constexpr int firstLeftPaneKey = 72, lastLeftPaneKey = 87;
     constexpr int firstRightPaneKey = 96, lastRightPaneKey = 111;
-    constexpr int standardItemsPerPage = 32, performanceItemsPerPage = 16;
-
-    constexpr int standardMode = 1;
-
     constexpr int chordTriggerVelocity = 100;
 
     bool isIn (int key, int first, int last) noexcept { return key >= first && key <= last; }
@@ -153,7 +151,7 @@ void MainController::triggerRecommendation (int key, std::shared_ptr<BaseStepDat
 
 std::optional<MainController::ListPosition> MainController::listPositionForKey (int key) const
 {
-    if (chordRecommendModeManager.getMode() == standardMode)
+    if (chordRecommendModeManager.getMode() == ChordRecommendModeManager::standardMode)
     {
         if (isIn (key, firstStandardKey, lastStandardKey))
             return ListPosition { standardList, key - firstStandardKey };
@@ -183,7 +181,8 @@ PageStateManager& MainController::pagesOf (int list) const
 
 int MainController::itemsPerPageOf (int list) noexcept
 {
-    return list == standardList ? standardItemsPerPage : performanceItemsPerPage;
+    return list == standardList ? RecommendationPageCounter::standardItemsPerPage
+                                : RecommendationPageCounter::performanceItemsPerPage;
 }
 
 std::shared_ptr<BaseStepData> MainController::itemOnCurrentPage (int list, int indexOnPage) const
@@ -195,7 +194,7 @@ std::shared_ptr<BaseStepData> MainController::itemOnCurrentPage (int list, int i
 
 int MainController::pageKeysList() const
 {
-    if (chordRecommendModeManager.getMode() == standardMode)
+    if (chordRecommendModeManager.getMode() == ChordRecommendModeManager::standardMode)
         return standardList;
 
     // The page keys turn the pane that is not the active one.
@@ -226,14 +225,14 @@ void MainController::triggerChord (NoteSourceTag source, const juce::Array<int>&
     // Beginning the same transaction once per note is the same as beginning it once. The notes
     // are handed over together: an audio block starting between them would sound the chord in
     // two halves, the second cutting the first.
-    undoManager->beginNewTransaction (transactionName);
+    beginTransaction (undoManager.get(), transactionName);
     midiMessageBridge.scheduleChord (source, chordTriggerKind, noteNumbers, chordTriggerVelocity, -1.0, 0.0);
 }
 
 void MainController::releaseSource (NoteSourceTag source)
 {
     midiMessageBridge.release (source);
-    undoManager->beginNewTransaction (emptyTransactionName);
+    beginEmptyTransaction (undoManager.get());
 }
 
 //==============================================================================

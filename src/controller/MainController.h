@@ -3,9 +3,9 @@
 #include "engine/MidiMessageBridge.h"
 #include "engine/MidiMessageBroadcaster.h"
 #include "model/ChordsetArrayData.h"
+#include "model/editing/ChordsetDataSelector.h"
+#include "model/editing/SequenceDataSelector.h"
 #include "model/SequenceDataList.h"
-#include "model/focus/ChordsetDataSelector.h"
-#include "model/focus/SequenceDataSelector.h"
 
 #include <array>
 #include <memory>
@@ -33,7 +33,6 @@ class MainController : public ChordsetArrayData::Listener
 {
 public:
     static constexpr const char* noteOnTransactionName = "MainController: Note On";
-    static constexpr const char* emptyTransactionName = "Empty Transaction";
     static constexpr const char* stateTag = "KestrixVelvanePluginState";
 
     MainController (std::shared_ptr<juce::UndoManager> undoManager,

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/ListenerArray.h"
 #include "engine/NoteArrays.h"
-#include "model/ListenerArray.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_events/juce_events.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ListenerArray.h"
+#include "common/ListenerArray.h"
 
 #include <juce_core/juce_core.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/ListenerArray.h"
 #include "model/ChordsetEntry.h"
 #include "model/LibraryEntryList.h"
-#include "model/ListenerArray.h"
 
 #include <juce_events/juce_events.h>
 

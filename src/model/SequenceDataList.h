@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/ListenerArray.h"
 #include "model/LibraryEntryList.h"
-#include "model/ListenerArray.h"
 #include "model/SequenceEntry.h"
 
 #include <juce_events/juce_events.h>

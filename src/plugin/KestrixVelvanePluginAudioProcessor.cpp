@@ -1,6 +1,6 @@
 #include "plugin/KestrixVelvanePluginAudioProcessor.h"
 
-#include "model/focus/UndoConvention.h"
+#include "model/editing/UndoConvention.h"
 #include "ui/editor/KestrixVelvanePluginAudioProcessorEditor.h"
 
 namespace chord_velvane

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/focus/ChordsetDataFocusManager.h"
+#include "model/editing/ChordsetDataFocusManager.h"
 #include "recommend/ChordRecommendModeManager.h"
 #include "recommend/RecommendationList.h"
 #include "recommend/StandardFilterModeManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/focus/ChordsetDataFocusManager.h"
-#include "model/focus/StepDataFocusManager.h"
+#include "model/editing/ChordsetDataFocusManager.h"
+#include "model/editing/StepDataFocusManager.h"
 #include "recommend/ChordRecommendModeManager.h"
 #include "recommend/RecommendationList.h"
 #include "recommend/RecordModeManager.h"

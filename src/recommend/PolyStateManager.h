@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ListenerArray.h"
+#include "common/ListenerArray.h"
 #include "recommend/FilterFlags.h"
 
 namespace chord_velvane

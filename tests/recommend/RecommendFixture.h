@@ -1,8 +1,8 @@
 #pragma once
 
 #include "chords/ChordTable.h"
-#include "model/focus/StepDataFocusManager.h"
-#include "model/focus/UndoConvention.h"
+#include "model/editing/StepDataFocusManager.h"
+#include "model/editing/UndoConvention.h"
 #include "recommend/ChordRecommendFilterManager.h"
 #include "recommend/PerformanceModeRecommendManager.h"
 #include "RecommendTestSupport.h"
