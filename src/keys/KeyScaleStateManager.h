@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ListenerArray.h"
+#include "common/Observable.h"
 #include "keys/KeyStateManager.h"
 #include "keys/ScaleStateManager.h"
 
@@ -10,20 +10,16 @@ namespace chord_velvane
 /** The editor's key and scale selection. It decides which chords and keys are shown as fitting;
     it does not change which chords are recommended. Relays the changes of its key and scale
     managers to its own listeners, the most recently added first. */
-class KeyScaleStateManager : private KeyStateManager::Listener
+class KeyScaleStateManager : public Observable<KeyScaleStateManager>
+    , private KeyStateManager::Listener
     , private ScaleStateManager::Listener
 {
 public:
-    class Listener
+    struct Listener : ListenerInterface
     {
-    public:
-        virtual ~Listener() = default;
         virtual void keyChanged() {}
         virtual void scaleChanged() {}
     };
-
-    KeyScaleStateManager();
-    ~KeyScaleStateManager() override;
 
     KeyStateManager& getKeyStateManager() noexcept { return keyStateManager; }
     ScaleStateManager& getScaleStateManager() noexcept { return scaleStateManager; }
@@ -36,16 +32,22 @@ public:
     /** True when every note fits (and for no notes at all). */
     bool areAllNotesInKeyScale (const juce::Array<int>& noteNumbers) const;
 
-    void addListener (Listener* listener);
-    void removeListener (Listener* listener);
-
 private:
-    void keyChanged() override;
-    void scaleChanged() override;
+    void keyChanged() override
+    {
+        notify ([] (Listener& l)
+                { l.keyChanged(); });
+    }
+    void scaleChanged() override
+    {
+        notify ([] (Listener& l)
+                { l.scaleChanged(); });
+    }
 
     KeyStateManager keyStateManager;
     ScaleStateManager scaleStateManager;
-    ListenerArray<Listener, juce::CriticalSection> listeners;
+    ListenerRegistration<KeyStateManager> keyRegistration { keyStateManager, this };
+    ListenerRegistration<ScaleStateManager> scaleRegistration { scaleStateManager, this };
 
     JUCE_DECLARE_NON_COPYABLE (KeyScaleStateManager)
 };

@@ -19,22 +19,9 @@ juce::String KeyStateManager::getKeyName (int index) const
 
 void KeyStateManager::setKey (int index)
 {
-    if (index == selectedIndex || !juce::isPositiveAndBelow (index, numKeys))
-        return;
-
-    selectedIndex = index;
-    listeners.call ([] (Listener& l)
-                    { l.keyChanged(); });
-}
-
-void KeyStateManager::addListener (Listener* listener)
-{
-    listeners.add (listener);
-}
-
-void KeyStateManager::removeListener (Listener* listener)
-{
-    listeners.remove (listener);
+    if (juce::isPositiveAndBelow (index, numKeys))
+        changeAndNotify (selectedIndex, index, [] (Listener& l)
+                         { l.keyChanged(); });
 }
 
 } // namespace chord_velvane

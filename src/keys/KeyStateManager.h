@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ListenerArray.h"
+#include "common/Observable.h"
 
 #include <juce_core/juce_core.h>
 
@@ -9,19 +9,15 @@ namespace chord_velvane
 
 /** The twelve keys (C .. B, sharps only) and the one that is selected, initially C.
     Listeners are told when the selection changes, the most recently added first. */
-class KeyStateManager
+class KeyStateManager : public Observable<KeyStateManager>
 {
 public:
     static constexpr int numKeys = 12;
 
-    class Listener
+    struct Listener : ListenerInterface
     {
-    public:
-        virtual ~Listener() = default;
         virtual void keyChanged() {}
     };
-
-    KeyStateManager() = default;
 
     int getNumKeys() const noexcept { return numKeys; }
 
@@ -34,12 +30,8 @@ public:
     /** Ignored outside 0..11 and when unchanged; otherwise selects and notifies. */
     void setKey (int index);
 
-    void addListener (Listener* listener);
-    void removeListener (Listener* listener);
-
 private:
     int selectedIndex = 0;
-    ListenerArray<Listener, juce::CriticalSection> listeners;
 
     JUCE_DECLARE_NON_COPYABLE (KeyStateManager)
 };

@@ -61,12 +61,9 @@ juce::Array<int> ScaleStateManager::getScaleOffsets (int index) const
 
 void ScaleStateManager::setScale (int index)
 {
-    if (index == selectedIndex || !juce::isPositiveAndBelow (index, numScales))
-        return;
-
-    selectedIndex = index;
-    listeners.call ([] (Listener& l)
-                    { l.scaleChanged(); });
+    if (juce::isPositiveAndBelow (index, numScales))
+        changeAndNotify (selectedIndex, index, [] (Listener& l)
+                         { l.scaleChanged(); });
 }
 
 bool ScaleStateManager::isInScale (int offset) const
@@ -76,16 +73,6 @@ bool ScaleStateManager::isInScale (int offset) const
             return true;
 
     return false;
-}
-
-void ScaleStateManager::addListener (Listener* listener)
-{
-    listeners.add (listener);
-}
-
-void ScaleStateManager::removeListener (Listener* listener)
-{
-    listeners.remove (listener);
 }
 
 } // namespace chord_velvane

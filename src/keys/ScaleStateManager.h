@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ListenerArray.h"
+#include "common/Observable.h"
 
 #include <juce_core/juce_core.h>
 
@@ -10,19 +10,15 @@ namespace chord_velvane
 /** The table of 23 scales (pitch-class offsets above the key) and the one that is selected,
     initially "CHROMA". Listeners are told when the selection changes, the most recently added
     first. */
-class ScaleStateManager
+class ScaleStateManager : public Observable<ScaleStateManager>
 {
 public:
     static constexpr int numScales = 23;
 
-    class Listener
+    struct Listener : ListenerInterface
     {
-    public:
-        virtual ~Listener() = default;
         virtual void scaleChanged() {}
     };
-
-    ScaleStateManager() = default;
 
     int getNumScales() const noexcept { return numScales; }
 
@@ -40,12 +36,8 @@ public:
     /** Whether the offset (0..11) above the key belongs to the selected scale. */
     bool isInScale (int offset) const;
 
-    void addListener (Listener* listener);
-    void removeListener (Listener* listener);
-
 private:
     int selectedIndex = 0;
-    ListenerArray<Listener, juce::CriticalSection> listeners;
 
     JUCE_DECLARE_NON_COPYABLE (ScaleStateManager)
 };

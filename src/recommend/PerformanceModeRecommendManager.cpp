@@ -104,8 +104,8 @@ bool PerformanceModeRecommendManager::isStockChordFocused() const
 
 void PerformanceModeRecommendManager::notifyPaneChanged (int pane)
 {
-    listeners.call ([pane] (Listener& l)
-                    { l.paneChanged (pane); });
+    notify ([pane] (Listener& l)
+            { l.paneChanged (pane); });
 }
 
 //==============================================================================

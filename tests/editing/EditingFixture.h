@@ -1,9 +1,7 @@
 #pragma once
 
-#include "model/editing/ChordsetDataSelector.h"
-#include "model/editing/SequenceDataSelector.h"
-#include "model/editing/StepDataFocusManager.h"
 #include "model/editing/UndoConvention.h"
+#include "plugin/InstanceGraph.h"
 
 #include <gtest/gtest.h>
 
@@ -12,40 +10,13 @@ namespace chord_velvane::test
 
 using Notes = juce::Array<int>;
 
-/** Keeps the working copies in step with the selections, as the main controller does: reload on
-    every selection that an undo or redo did not make. */
-struct SelectionSync : SequenceDataSelector::Listener
+/** Records every selection notification: whether an undo or redo made it. */
+struct SelectionLog : SequenceDataSelector::Listener
     , ChordsetDataSelector::Listener
 {
-    SelectionSync (SequenceDataList& sequencesToUse, SequenceDataFocusManager& sequenceFocusToUse,
-                   ChordsetArrayData& chordsetsToUse, ChordsetDataFocusManager& chordsetFocusToUse)
-        : sequences (sequencesToUse)
-        , sequenceFocus (sequenceFocusToUse)
-        , chordsets (chordsetsToUse)
-        , chordsetFocus (chordsetFocusToUse)
-    {
-    }
+    void selectionChanged (SequenceDataSelector&, bool duringUndoRedo) override { sequenceNotifications.add (duringUndoRedo); }
+    void selectionChanged (ChordsetDataSelector&, bool duringUndoRedo) override { chordsetNotifications.add (duringUndoRedo); }
 
-    void selectionChanged (SequenceDataSelector& selector, bool duringUndoRedo) override
-    {
-        sequenceNotifications.add (duringUndoRedo);
-
-        if (!duringUndoRedo)
-            sequenceFocus.loadWorkingSequence (*sequences.getSequenceById (selector.getSelectedId()));
-    }
-
-    void selectionChanged (ChordsetDataSelector& selector, bool duringUndoRedo) override
-    {
-        chordsetNotifications.add (duringUndoRedo);
-
-        if (!duringUndoRedo)
-            chordsetFocus.getWorkingChordset()->copyFrom (*chordsets.getChordsetById (selector.getSelectedId()));
-    }
-
-    SequenceDataList& sequences;
-    SequenceDataFocusManager& sequenceFocus;
-    ChordsetArrayData& chordsets;
-    ChordsetDataFocusManager& chordsetFocus;
     juce::Array<bool> sequenceNotifications, chordsetNotifications;
 };
 
@@ -55,14 +26,14 @@ class EditingFixture : public ::testing::Test
 protected:
     EditingFixture()
     {
-        sequenceSelector.addListener (&sync);
-        chordsetSelector.addListener (&sync);
+        sequenceSelector.addListener (&selections);
+        chordsetSelector.addListener (&selections);
     }
 
     ~EditingFixture() override
     {
-        chordsetSelector.removeListener (&sync);
-        sequenceSelector.removeListener (&sync);
+        chordsetSelector.removeListener (&selections);
+        sequenceSelector.removeListener (&selections);
     }
 
     std::shared_ptr<StepData> step (int page, int stepIndex) const
@@ -93,15 +64,17 @@ protected:
         g();
     }
 
-    std::shared_ptr<juce::UndoManager> undoManager = createInstanceUndoManager();
     SequenceDataList sequenceList;
     ChordsetArrayData chordsetArray;
-    SequenceDataSelector sequenceSelector { undoManager, sequenceList };
-    SequenceDataFocusManager sequenceFocus { undoManager };
-    ChordsetDataSelector chordsetSelector { undoManager, chordsetArray };
-    ChordsetDataFocusManager chordsetFocus { undoManager };
-    StepDataFocusManager stepFocus { sequenceFocus, chordsetFocus };
-    SelectionSync sync { sequenceList, sequenceFocus, chordsetArray, chordsetFocus };
+    InstanceGraph graph { sequenceList, chordsetArray };
+
+    std::shared_ptr<juce::UndoManager>& undoManager = graph.undoManager;
+    SequenceDataSelector& sequenceSelector = graph.sequenceDataSelector;
+    SequenceDataFocusManager& sequenceFocus = graph.sequenceDataFocusManager;
+    ChordsetDataSelector& chordsetSelector = graph.chordsetDataSelector;
+    ChordsetDataFocusManager& chordsetFocus = graph.chordsetDataFocusManager;
+    StepDataFocusManager& stepFocus = graph.stepDataFocusManager;
+    SelectionLog selections;
 };
 
 inline StepDataList itemsOf (std::initializer_list<std::shared_ptr<BaseStepData>> items)

@@ -36,7 +36,7 @@ namespace
             secondId = addLibrarySequence ("Verse", { 48, 52, 55 }, 3);
             sequenceSelector.selectFirst(); // re-send: loads the default sequence
             undoManager->clearUndoHistory();
-            sync.sequenceNotifications.clear();
+            selections.sequenceNotifications.clear();
         }
 
         int firstId = 0, secondId = 0;
@@ -69,7 +69,7 @@ namespace
         EXPECT_EQ (sequenceFocus.getWorkingSequence()->getPageSize(), 1);
 
         // The controller is told, but must not reload during the undo.
-        EXPECT_EQ (sync.sequenceNotifications, (juce::Array<bool> { false, true }));
+        EXPECT_EQ (selections.sequenceNotifications, (juce::Array<bool> { false, true }));
 
         ASSERT_TRUE (undoManager->redo());
         EXPECT_EQ (sequenceSelector.getSelectedId(), secondId);
@@ -87,7 +87,7 @@ namespace
                  { sequenceSelector.select (secondId); });
         EXPECT_EQ (sequenceSelector.getSelectedId(), secondId);
         EXPECT_EQ (step (0, 0)->getNoteNumbers(), (Notes { 48, 52, 55 })); // unsaved edit replaced
-        EXPECT_EQ (sync.sequenceNotifications.getLast(), false);
+        EXPECT_EQ (selections.sequenceNotifications.getLast(), false);
 
         ASSERT_TRUE (undoManager->undo());
         EXPECT_EQ (step (0, 0)->getNoteNumbers(), (Notes { 48, 52, 55, 72 }));
@@ -98,7 +98,7 @@ namespace
     {
         sequenceSelector.select (999);
         EXPECT_EQ (sequenceSelector.getSelectedId(), firstId);
-        EXPECT_TRUE (sync.sequenceNotifications.isEmpty());
+        EXPECT_TRUE (selections.sequenceNotifications.isEmpty());
 
         sequenceSelector.selectByName ("Verse");
         EXPECT_EQ (sequenceSelector.getSelectedId(), secondId);
@@ -107,7 +107,7 @@ namespace
         EXPECT_EQ (sequenceSelector.getSelectedId(), firstId);
 
         sequenceSelector.selectByName ("New Sequence"); // already selected: re-sent
-        EXPECT_EQ (sync.sequenceNotifications.size(), 3);
+        EXPECT_EQ (selections.sequenceNotifications.size(), 3);
 
         sequenceList.removeEntry (firstId);
         EXPECT_EQ (sequenceSelector.getSelectedName(), ""); // its entry is gone
@@ -132,7 +132,7 @@ namespace
         ASSERT_TRUE (undoManager->undo());
         EXPECT_EQ (chordsetSelector.getSelectedId(), 1);
         EXPECT_TRUE (slot (0)->getNoteNumbers().isEmpty());
-        EXPECT_EQ (sync.chordsetNotifications, (juce::Array<bool> { false, true }));
+        EXPECT_EQ (selections.chordsetNotifications, (juce::Array<bool> { false, true }));
     }
 
 } // namespace

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "chords/ChordTable.h"
-#include "model/editing/StepDataFocusManager.h"
 #include "model/editing/UndoConvention.h"
-#include "recommend/ChordRecommendFilterManager.h"
-#include "recommend/PerformanceModeRecommendManager.h"
+#include "plugin/InstanceGraph.h"
 #include "RecommendTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -24,17 +22,22 @@ juce::Array<juce::Array<int>> shownNoteLists (int count, SlotGetter&& slotAt)
     return lists;
 }
 
-/** The processor's recommendation wiring in construction order: undo manager, the focus
-    managers, the mode manager and both recommendation managers. */
+/** One plug-in instance over its own small library, with names for the objects the
+    recommendation tests use: undo manager, focus managers, mode manager and both
+    recommendation managers. */
 struct RecommendFixture
 {
-    std::shared_ptr<juce::UndoManager> undoManager = createInstanceUndoManager();
-    SequenceDataFocusManager sequenceFocus { undoManager };
-    ChordsetDataFocusManager chordsetFocus { undoManager };
-    StepDataFocusManager stepFocus { sequenceFocus, chordsetFocus };
-    ChordRecommendModeManager modeManager;
-    ChordRecommendFilterManager standard { modeManager, sequenceFocus, chordsetFocus };
-    PerformanceModeRecommendManager performance { modeManager, chordsetFocus, stepFocus };
+    SequenceDataList sequences;
+    ChordsetArrayData chordsets;
+    InstanceGraph graph { sequences, chordsets };
+
+    std::shared_ptr<juce::UndoManager>& undoManager = graph.undoManager;
+    SequenceDataFocusManager& sequenceFocus = graph.sequenceDataFocusManager;
+    ChordsetDataFocusManager& chordsetFocus = graph.chordsetDataFocusManager;
+    StepDataFocusManager& stepFocus = graph.stepDataFocusManager;
+    ChordRecommendModeManager& modeManager = graph.chordRecommendModeManager;
+    ChordRecommendFilterManager& standard = graph.chordRecommendFilterManager;
+    PerformanceModeRecommendManager& performance = graph.performanceModeRecommendManager;
 
     ChordsetData& stock() { return *chordsetFocus.getWorkingChordset(); }
     std::shared_ptr<ChordData> slot (int index) { return stock().getChord (index); }

@@ -116,16 +116,6 @@ void ChordsetDataFocusManager::focusChords (const std::vector<std::shared_ptr<Ba
     notifyChordsChanged();
 }
 
-void ChordsetDataFocusManager::addListener (Listener* listener)
-{
-    listeners.add (listener);
-}
-
-void ChordsetDataFocusManager::removeListener (Listener* listener)
-{
-    listeners.remove (listener);
-}
-
 void ChordsetDataFocusManager::stepDataChanged (BaseStepData& changedChord)
 {
     if (isSlotSelected (slotOf (&changedChord)))
@@ -170,8 +160,8 @@ int ChordsetDataFocusManager::slotOf (const BaseStepData* chord) const
 
 void ChordsetDataFocusManager::notifyChordsChanged()
 {
-    listeners.call ([] (Listener& l)
-                    { l.focusedChordsChanged(); });
+    notify ([] (Listener& l)
+            { l.focusedChordsChanged(); });
 }
 
 } // namespace chord_velvane

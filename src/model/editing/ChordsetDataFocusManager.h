@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ListenerArray.h"
+#include "common/Observable.h"
 #include "model/ChordsetData.h"
 
 #include <memory>
@@ -15,13 +15,12 @@ namespace chord_velvane
 
     Listeners are told when the selection changes and when the notes of a selected slot change.
     Message thread only; the listener list is locked and calls the most recently added first. */
-class ChordsetDataFocusManager : private BaseStepData::Listener
+class ChordsetDataFocusManager : public Observable<ChordsetDataFocusManager>
+    , private BaseStepData::Listener
 {
 public:
-    class Listener
+    struct Listener : ListenerInterface
     {
-    public:
-        virtual ~Listener() = default;
         virtual void focusedChordsChanged() {}
     };
 
@@ -61,9 +60,6 @@ public:
         nothing changes when none does. The anchor becomes slot 0. */
     void focusChords (const std::vector<std::shared_ptr<BaseStepData>>& chords);
 
-    void addListener (Listener* listener);
-    void removeListener (Listener* listener);
-
 private:
     void stepDataChanged (BaseStepData& changedChord) override;
 
@@ -78,7 +74,6 @@ private:
     juce::Array<int> selectedSlots { 0 };
     int anchor = 0;
     bool lastToggleAdded = true;
-    ListenerArray<Listener, juce::CriticalSection> listeners;
 
     JUCE_DECLARE_NON_COPYABLE (ChordsetDataFocusManager)
 };

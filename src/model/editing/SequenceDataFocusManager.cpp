@@ -123,16 +123,6 @@ void SequenceDataFocusManager::setFocusedSteps (const std::vector<std::shared_pt
     notifyStepsChanged();
 }
 
-void SequenceDataFocusManager::addListener (Listener* listener)
-{
-    listeners.add (listener);
-}
-
-void SequenceDataFocusManager::removeListener (Listener* listener)
-{
-    listeners.remove (listener);
-}
-
 void SequenceDataFocusManager::pageSizeChanged (int newPageSize)
 {
     if (currentPage > newPageSize - 1)
@@ -202,14 +192,14 @@ void SequenceDataFocusManager::notifyPageChanged (int previousPage)
 {
     auto previous = workingSequence->getPage (previousPage);
     auto current = workingSequence->getPage (currentPage);
-    listeners.call ([&] (Listener& l)
-                    { l.focusedPageChanged (previous, current); });
+    notify ([&] (Listener& l)
+            { l.focusedPageChanged (previous, current); });
 }
 
 void SequenceDataFocusManager::notifyStepsChanged()
 {
-    listeners.call ([] (Listener& l)
-                    { l.focusedStepsChanged(); });
+    notify ([] (Listener& l)
+            { l.focusedStepsChanged(); });
 }
 
 } // namespace chord_velvane

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ListenerArray.h"
+#include "common/Observable.h"
 #include "model/SequenceData.h"
 
 #include <memory>
@@ -16,13 +16,12 @@ namespace chord_velvane
     boundaries. The focus is never empty. The anchor is where a range starts; lastToggleAdded
     says whether a range adds or removes steps. Message thread only; the listener list is locked
     and calls the most recently added listener first. */
-class SequenceDataFocusManager : private SequenceData::Listener
+class SequenceDataFocusManager : public Observable<SequenceDataFocusManager>
+    , private SequenceData::Listener
 {
 public:
-    class Listener
+    struct Listener : ListenerInterface
     {
-    public:
-        virtual ~Listener() = default;
         virtual void focusedPageChanged (std::shared_ptr<PageData> /*previous*/, std::shared_ptr<PageData> /*current*/) {}
         virtual void focusedStepsChanged() {}
     };
@@ -78,9 +77,6 @@ public:
         becomes 0. */
     void setFocusedSteps (const std::vector<std::shared_ptr<StepData>>& steps);
 
-    void addListener (Listener* listener);
-    void removeListener (Listener* listener);
-
 private:
     void pageSizeChanged (int newPageSize) override;
 
@@ -98,7 +94,6 @@ private:
     std::vector<std::shared_ptr<StepData>> focusedSteps;
     StepAddress anchor;
     bool lastToggleAdded = true;
-    ListenerArray<Listener, juce::CriticalSection> listeners;
 
     JUCE_DECLARE_NON_COPYABLE (SequenceDataFocusManager)
 };

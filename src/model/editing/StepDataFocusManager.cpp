@@ -33,6 +33,12 @@ void StepDataFocusManager::setFocusList (const StepDataList& items)
     notifyFocusChanged();
 }
 
+void StepDataFocusManager::focusChordSlot (int slotIndex)
+{
+    if (const auto slot = chordsetFocus.getWorkingChordset()->getChord (slotIndex))
+        setFocusList ({ slot });
+}
+
 void StepDataFocusManager::setOverride (std::shared_ptr<BaseStepData> item)
 {
     if (item == nullptr)
@@ -123,16 +129,6 @@ void StepDataFocusManager::pasteOntoFocus (const StepDataList& copies)
         pasteOntoChordSlots (ordered);
 }
 
-void StepDataFocusManager::addListener (Listener* listener)
-{
-    listeners.add (listener);
-}
-
-void StepDataFocusManager::removeListener (Listener* listener)
-{
-    listeners.remove (listener);
-}
-
 void StepDataFocusManager::focusedStepsChanged()
 {
     const auto& steps = sequenceFocus.getFocusedSteps();
@@ -196,8 +192,8 @@ bool StepDataFocusManager::computeAllFocusedEqual() const
 
 void StepDataFocusManager::notifyFocusChanged()
 {
-    listeners.call ([] (Listener& l)
-                    { l.focusChanged(); });
+    notify ([] (Listener& l)
+            { l.focusChanged(); });
 }
 
 } // namespace chord_velvane

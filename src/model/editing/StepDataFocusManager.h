@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ListenerArray.h"
+#include "common/Observable.h"
 #include "model/editing/ChordsetDataFocusManager.h"
 #include "model/editing/SequenceDataFocusManager.h"
 #include "model/editing/StepPlacement.h"
@@ -14,14 +14,13 @@ namespace chord_velvane
     operations always act on the focus list itself.
 
     Message thread only; the listener list is locked and calls the most recently added first. */
-class StepDataFocusManager : public SequenceDataFocusManager::Listener
+class StepDataFocusManager : public Observable<StepDataFocusManager>
+    , public SequenceDataFocusManager::Listener
     , public ChordsetDataFocusManager::Listener
 {
 public:
-    class Listener
+    struct Listener : ListenerInterface
     {
-    public:
-        virtual ~Listener() = default;
         virtual void focusChanged() {}
     };
 
@@ -35,6 +34,9 @@ public:
     /** Makes the list's first item current and, if the list differs from the focus list, makes it
         the focus list, clears the override and notifies. */
     void setFocusList (const StepDataList& items);
+
+    /** Makes that slot of the working chordset the focus list, as at the end of start-up. */
+    void focusChordSlot (int slotIndex);
 
     /** Makes the item current and lets it stand for the focus; notifies when it changed. */
     void setOverride (std::shared_ptr<BaseStepData> item);
@@ -61,9 +63,6 @@ public:
         last slot. Copies of mixed classes paste nothing. The focus does not change. */
     void pasteOntoFocus (const StepDataList& copies);
 
-    void addListener (Listener* listener);
-    void removeListener (Listener* listener);
-
     // SequenceDataFocusManager::Listener
     void focusedStepsChanged() override;
 
@@ -82,7 +81,6 @@ private:
     std::shared_ptr<BaseStepData> currentItem;
     std::shared_ptr<BaseStepData> overrideItem;
     bool allFocusedEqual = true;
-    ListenerArray<Listener, juce::CriticalSection> listeners;
 
     JUCE_DECLARE_NON_COPYABLE (StepDataFocusManager)
 };
