@@ -48,8 +48,6 @@ private:
     ScaleStateManager scaleStateManager;
     ListenerRegistration<KeyStateManager> keyRegistration { keyStateManager, this };
     ListenerRegistration<ScaleStateManager> scaleRegistration { scaleStateManager, this };
-
-    JUCE_DECLARE_NON_COPYABLE (KeyScaleStateManager)
 };
 
 } // namespace chord_velvane

@@ -32,8 +32,6 @@ public:
 
 private:
     int selectedIndex = 0;
-
-    JUCE_DECLARE_NON_COPYABLE (KeyStateManager)
 };
 
 } // namespace chord_velvane

@@ -38,8 +38,6 @@ public:
 
 private:
     int selectedIndex = 0;
-
-    JUCE_DECLARE_NON_COPYABLE (ScaleStateManager)
 };
 
 } // namespace chord_velvane

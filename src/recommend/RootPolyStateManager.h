@@ -39,8 +39,6 @@ private:
     PolyStateManager polyStateManager;
     ListenerRegistration<RootStateManager> rootRegistration { rootStateManager, this };
     ListenerRegistration<PolyStateManager> polyRegistration { polyStateManager, this };
-
-    JUCE_DECLARE_NON_COPYABLE (RootPolyStateManager)
 };
 
 } // namespace chord_velvane

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/editing/UndoConvention.h"
-#include "plugin/InstanceGraph.h"
+#include "support/InstanceFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@ struct SelectionLog : SequenceDataSelector::Listener
 
 /** One plug-in instance's editing state over its own small library. */
 class EditingFixture : public ::testing::Test
+    , protected InstanceFixture
 {
 protected:
     EditingFixture()
@@ -64,16 +65,8 @@ protected:
         g();
     }
 
-    SequenceDataList sequenceList;
-    ChordsetArrayData chordsetArray;
-    InstanceGraph graph { sequenceList, chordsetArray };
-
-    std::shared_ptr<juce::UndoManager>& undoManager = graph.undoManager;
     SequenceDataSelector& sequenceSelector = graph.sequenceDataSelector;
-    SequenceDataFocusManager& sequenceFocus = graph.sequenceDataFocusManager;
     ChordsetDataSelector& chordsetSelector = graph.chordsetDataSelector;
-    ChordsetDataFocusManager& chordsetFocus = graph.chordsetDataFocusManager;
-    StepDataFocusManager& stepFocus = graph.stepDataFocusManager;
     SelectionLog selections;
 };
 

@@ -2,7 +2,7 @@
 
 #include "chords/ChordTable.h"
 #include "model/editing/UndoConvention.h"
-#include "plugin/InstanceGraph.h"
+#include "support/InstanceFixture.h"
 #include "RecommendTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -22,19 +22,10 @@ juce::Array<juce::Array<int>> shownNoteLists (int count, SlotGetter&& slotAt)
     return lists;
 }
 
-/** One plug-in instance over its own small library, with names for the objects the
-    recommendation tests use: undo manager, focus managers, mode manager and both
-    recommendation managers. */
-struct RecommendFixture
+/** One plug-in instance over its own small library, with names for the mode manager and both
+    recommendation managers as well. */
+struct RecommendFixture : InstanceFixture
 {
-    SequenceDataList sequences;
-    ChordsetArrayData chordsets;
-    InstanceGraph graph { sequences, chordsets };
-
-    std::shared_ptr<juce::UndoManager>& undoManager = graph.undoManager;
-    SequenceDataFocusManager& sequenceFocus = graph.sequenceDataFocusManager;
-    ChordsetDataFocusManager& chordsetFocus = graph.chordsetDataFocusManager;
-    StepDataFocusManager& stepFocus = graph.stepDataFocusManager;
     ChordRecommendModeManager& modeManager = graph.chordRecommendModeManager;
     ChordRecommendFilterManager& standard = graph.chordRecommendFilterManager;
     PerformanceModeRecommendManager& performance = graph.performanceModeRecommendManager;
