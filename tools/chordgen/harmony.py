@@ -36,7 +36,7 @@ b. Destinations (destination_table). The probabilities are summed per destinatio
 import math
 from collections import defaultdict
 
-from .vocabulary import E_AUG, E_DIM, QUALITIES
+from .vocabulary import E_AUG, E_DIM, QUALITIES, destination_kind
 
 
 # Functions in a major key: (offset above the tonic, triad). Minor keys are covered through their
@@ -249,16 +249,6 @@ def colour_level(qi):
     """How coloured a quality is: 0 for triads and bare shells, 1 for sixths, sevenths and added
     tones, 2 for ninths and elevenths (the number of pitch classes above three)."""
     return max(0, min(2, len(set(i % 12 for i in QUALITIES[qi][2])) - 3))
-
-
-def destination_kind(qi):
-    """What a next chord is, for ranking: its transition class, with the diminished and augmented
-    chords apart (they act as dominants but are a different sound)."""
-    if QUALITIES[qi][0] == E_DIM or QUALITIES[qi][1] == "m-5":
-        return "dim"
-    if QUALITIES[qi][0] == E_AUG:
-        return "aug"
-    return quality_class(qi)
 
 
 def destination_table():
