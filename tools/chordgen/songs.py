@@ -60,3 +60,13 @@ def song_table(changes=None):
         result.append({k: v / (seen + FAMILY_PRIOR_CHANGES) for k, v in moves.items()}
                       if moves else {})
     return result
+
+
+def song_shares(changes=None):
+    """For each quality: its share of the chords that songs move from."""
+    changes = read_changes() if changes is None else changes
+    counts = defaultdict(float)
+    for q_from, _interval, _q_to, count in changes:
+        counts[quality_index(q_from)] += count
+    total = sum(counts.values())
+    return [counts[qi] / total for qi in range(len(QUALITIES))]
