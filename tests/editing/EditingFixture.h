@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/editing/UndoConvention.h"
-#include "support/InstanceFixture.h"
+#include "support/GraphOverOwnLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ struct SelectionLog : SequenceDataSelector::Listener
 
 /** One plug-in instance's editing state over its own small library. */
 class EditingFixture : public ::testing::Test
-    , protected InstanceFixture
+    , protected GraphOverOwnLibrary
 {
 protected:
     EditingFixture()

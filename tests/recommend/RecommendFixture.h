@@ -2,7 +2,7 @@
 
 #include "chords/ChordTable.h"
 #include "model/editing/UndoConvention.h"
-#include "support/InstanceFixture.h"
+#include "support/GraphOverOwnLibrary.h"
 #include "RecommendTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ juce::Array<juce::Array<int>> shownNoteLists (int count, SlotGetter&& slotAt)
 
 /** One plug-in instance over its own small library, with names for the mode manager and both
     recommendation managers as well. */
-struct RecommendFixture : InstanceFixture
+struct RecommendFixture : GraphOverOwnLibrary
 {
     ChordRecommendModeManager& modeManager = graph.chordRecommendModeManager;
     ChordRecommendFilterManager& standard = graph.chordRecommendFilterManager;

@@ -7,7 +7,7 @@ namespace chord_velvane::test
 
 /** One plug-in instance's object graph over its own small library (not the process-wide one),
     with short names for the editing objects most tests use. */
-struct InstanceFixture
+struct GraphOverOwnLibrary
 {
     SequenceDataList sequenceList;
     ChordsetArrayData chordsetArray;
