@@ -186,7 +186,7 @@ TEST_F (StandardListFixture, ListenersLastRegisteredFirstAndUnregisteredOnDestru
 
     // A manager that goes away must not stay registered with the mode and focus it watched. It
     // lives on the heap, so a listener left behind is called on freed memory by the changes
-    // below, which AddressSanitizer (the sanitizer build in CI) reports as a failure.
+    // below, which AddressSanitizer reports as a failure.
     auto shortLived = std::make_unique<ChordRecommendFilterManager> (modeManager, sequenceFocus, chordsetFocus);
     shortLived.reset();
 
