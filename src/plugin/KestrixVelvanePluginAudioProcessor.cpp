@@ -48,7 +48,7 @@ void KestrixVelvanePluginAudioProcessor::completeStartUp()
 
 KestrixVelvanePluginAudioProcessor::~KestrixVelvanePluginAudioProcessor()
 {
-    const juce::MessageManagerLock messageManagerLock;
+    teardownLock.emplace();
     sharedController->removeListener (&graph.pluginState);
 }
 
