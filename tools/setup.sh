@@ -12,6 +12,7 @@ packages=(
     fonts-inter-variable
     xvfb xauth
     python3 python3-mido abcmidi midicsv sox
+    librsvg2-bin libharfbuzz-bin python3-fonttools
 )
 
 missing=()
