@@ -55,9 +55,9 @@ const ArtworkCase artwork[] = {
     { CV_IMAGE (MidiExport), 108, 76, dark, "export" },
     { CV_IMAGE (MidiExportPush), 108, 76, grey, "export" },
     { CV_IMAGE (MidiExportDisable), 108, 76, disabled, "export" },
-    { CV_IMAGE (Velvane), 32, 32, lightGrey, "velvane" },
+    { CV_IMAGE (Velvane), 32, 32, grey, "velvane" },
     { CV_IMAGE (VelvaneSelected), 32, 32, dark, "velvane" },
-    { CV_IMAGE (Voicing), 13, 30, lightGrey, "voicing" },
+    { CV_IMAGE (Voicing), 13, 30, grey, "voicing" },
     { CV_IMAGE (VoicingSelected), 13, 30, dark, "voicing" },
 };
 

@@ -67,9 +67,9 @@ IMAGES = [
     ("MidiExport", "midi_export", "", DARK),
     ("MidiExportPush", "midi_export", "", GREY),
     ("MidiExportDisable", "midi_export", "", DISABLED),
-    ("Velvane", "velvane", "", LIGHT_GREY),
+    ("Velvane", "velvane", "", GREY),
     ("VelvaneSelected", "velvane", "", DARK),
-    ("Voicing", "voicing", "", LIGHT_GREY),
+    ("Voicing", "voicing", "", GREY),
     ("VoicingSelected", "voicing", "", DARK),
 ]
 

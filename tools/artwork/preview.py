@@ -5,14 +5,19 @@
 
 Top: every PNG at 1x and 2x on the background it is drawn on. Below: each image placed as the
 editor places it (button, frame and drawn size) at the 1024-pixel window, then scaled 1.5x and 2x
-as in the two larger windows. Writes a PNG (default /tmp/artwork-preview.png) through rsvg-convert.
+as in the two larger windows. The placed images are resampled as JUCE's software renderer does it
+(bilinear, no averaging when shrinking), so the sheet shows what the plug-in will show on Linux.
+Writes a PNG (default /tmp/artwork-preview.png) through rsvg-convert.
 """
 
 import argparse
 import base64
+import math
 import struct
 import subprocess
 from pathlib import Path
+
+from generate_artwork import decode_png, encode_png
 
 REPO = Path(__file__).resolve().parent.parent.parent
 
@@ -25,18 +30,62 @@ def png_size(path):
     return struct.unpack(">II", header[16:24])
 
 
+def embedded(png):
+    return "data:image/png;base64," + base64.b64encode(png).decode()
+
+
+def resampled(png, x, y, w, h):
+    """The image drawn into the device rectangle (x, y, w, h) the way JUCE's software renderer
+    fills it: each device pixel centre is mapped back into the image and read bilinearly, and
+    pixels on the rectangle's edge are covered in part. Returns the patch's origin and PNG."""
+    width, height, channels, pixels = decode_png(png)
+    alpha = pixels[channels - 1::channels]
+    colour = (pixels[0] << 16) | (pixels[1] << 8) | pixels[2]
+
+    def sample(sx, sy):
+        sx = min(max(sx, 0.0), width - 1.0)
+        sy = min(max(sy, 0.0), height - 1.0)
+        x0, y0 = min(int(sx), width - 2), min(int(sy), height - 2)
+        fx, fy = sx - x0, sy - y0
+        top = alpha[y0 * width + x0] * (1 - fx) + alpha[y0 * width + x0 + 1] * fx
+        bottom = alpha[(y0 + 1) * width + x0] * (1 - fx) + alpha[(y0 + 1) * width + x0 + 1] * fx
+        return top * (1 - fy) + bottom * fy
+
+    left, top = math.floor(x), math.floor(y)
+    patch_w, patch_h = math.ceil(x + w) - left, math.ceil(y + h) - top
+    patch = bytearray()
+    for j in range(patch_h):
+        device_y = top + j
+        cover_y = min(device_y + 1, y + h) - max(device_y, y)
+        for i in range(patch_w):
+            device_x = left + i
+            cover_x = min(device_x + 1, x + w) - max(device_x, x)
+            value = sample((device_x + 0.5 - x) * width / w - 0.5,
+                           (device_y + 0.5 - y) * height / h - 0.5)
+            patch.append(round(value * max(cover_x, 0) * max(cover_y, 0)))
+    return (left, top), (patch_w, patch_h), encode_png((patch_w, patch_h), colour, bytes(patch))
+
+
 class Sheet:
-    def __init__(self, images):
+    def __init__(self, images, zoom=None):
+        """With a zoom, images are resampled for that device scale (see resampled)."""
         self.images = images
+        self.zoom = zoom
         self.parts = []
 
     def image(self, name, x, y, w=None, h=None):
         path = self.images / f"{name}.png"
         iw, ih = png_size(path)
         w, h = (iw, ih) if w is None else (w, h)
-        data = base64.b64encode(path.read_bytes()).decode()
-        self.parts.append(f'<image href="data:image/png;base64,{data}" x="{x}" y="{y}" width="{w}" '
-                          f'height="{h}" preserveAspectRatio="xMidYMid meet"/>')
+        if self.zoom is None:
+            href, rendering = embedded(path.read_bytes()), "auto"
+        else:
+            z = self.zoom
+            (left, top), (pw, ph), png = resampled(path.read_bytes(), x * z, y * z, w * z, h * z)
+            href, rendering = embedded(png), "optimizeSpeed"
+            x, y, w, h = left / z, top / z, pw / z, ph / z
+        self.parts.append(f'<image href="{href}" x="{x}" y="{y}" width="{w}" height="{h}" '
+                          f'preserveAspectRatio="none" image-rendering="{rendering}"/>')
 
     def rect(self, x, y, w, h, fill, stroke="none", rx=0, width=1, dash=None):
         dash_attr = f' stroke-dasharray="{dash}"' if dash else ""
@@ -167,7 +216,7 @@ def main():
 
     groups, x, height = [raw.group(0, 0, 1)], 0, raw_height
     for zoom in (1, 1.5, 2):
-        placed = Sheet(images)
+        placed = Sheet(images, zoom)
         placed_height = widgets(placed, 8, 8)
         groups.append(placed.group(x, raw_height, zoom))
         x += 310 * zoom
