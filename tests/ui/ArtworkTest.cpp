@@ -7,6 +7,7 @@
 #include <ChordVelvaneBinaryData.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace
@@ -126,22 +127,28 @@ TEST (Artwork, StatesOfOneControlAreTheSameDrawing)
             EXPECT_TRUE (entry->second.second == alpha) << image.name << " differs in shape from " << entry->second.first;
     }
 
-    // Redo is undo mirrored, counter-clockwise is clockwise mirrored.
-    const auto mirrored = [&] (const juce::String& shape)
+    // Redo is undo mirrored, counter-clockwise is clockwise mirrored, down is right turned a
+    // quarter clockwise: pixel for pixel, so the pairs look equally heavy and sharp.
+    const auto sizeOf = [] (const juce::String& shape)
     {
-        const auto& alpha = firstOfShape.at (shape).second;
-        const auto* source = static_cast<const juce::uint8*> (alpha.getData());
         const auto& any = *std::find_if (std::begin (artwork), std::end (artwork), [&] (auto& a)
                                          { return shape == a.shape; });
-        juce::MemoryBlock flipped (alpha.getSize());
-        auto* out = static_cast<juce::uint8*> (flipped.getData());
-        for (int y = 0; y < any.height; ++y)
-            for (int x = 0; x < any.width; ++x)
-                out[y * any.width + x] = source[y * any.width + any.width - 1 - x];
-        return flipped;
+        return std::make_pair (any.width, any.height);
     };
-    EXPECT_TRUE (mirrored ("undo") == firstOfShape.at ("redo").second);
-    EXPECT_TRUE (mirrored ("cw") == firstOfShape.at ("ccw").second);
+    const auto transformed = [&] (const juce::String& shape, bool rotate)
+    {
+        const auto [width, height] = sizeOf (shape);
+        const auto* source = static_cast<const juce::uint8*> (firstOfShape.at (shape).second.getData());
+        juce::MemoryBlock result ((size_t) (width * height));
+        auto* out = static_cast<juce::uint8*> (result.getData());
+        for (int y = 0; y < (rotate ? width : height); ++y)
+            for (int x = 0; x < (rotate ? height : width); ++x)
+                *out++ = rotate ? source[(height - 1 - x) * width + y] : source[y * width + width - 1 - x];
+        return result;
+    };
+    EXPECT_TRUE (transformed ("undo", false) == firstOfShape.at ("redo").second);
+    EXPECT_TRUE (transformed ("cw", false) == firstOfShape.at ("ccw").second);
+    EXPECT_TRUE (transformed ("right", true) == firstOfShape.at ("down").second);
 }
 
 // The committed PNGs must be exactly what the generator renders from its sources today.

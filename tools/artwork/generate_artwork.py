@@ -6,7 +6,7 @@
 Every icon is one SVG in icons/, drawn in `currentColor` on a view box of the image's own pixel
 size, so that one unit is one pixel of the PNG. The IMAGES table below says which source each PNG
 comes from, in which colour and with which mirror or rotation, so the states of a pair are the same
-drawing and differ only in colour. The title is the product name set in Inter bold, shaped by
+drawing and differ only in colour, and a mirrored icon is its source's exact mirror image. The title is the product name set in Inter bold, shaped by
 HarfBuzz (hb-shape, for the kerning) and turned into outlines with fontTools at generation time.
 
 Rasterising is done by rsvg-convert; only the alpha channel of its output is kept. Each PNG is then
@@ -38,7 +38,7 @@ DISABLED = 0xAFAFAF
 MINT = 0x81EACB
 
 # (PNG name, source in icons/, transform, colour). Transforms: "" as drawn, "mirror" flips the
-# drawing left to right, "rotate" turns it a quarter clockwise (the view box turns with it).
+# rendered image left to right, "rotate" turns it a quarter clockwise.
 IMAGES = [
     ("Title", "title", "", DARK),
     ("Undo", "undo", "", DARK),
@@ -97,25 +97,19 @@ def svg_size(svg):
     return int(match.group(1)), int(match.group(2))
 
 
-def transformed(svg, transform):
-    """The SVG with its drawing mirrored or turned; the colour comes from the root's `color`."""
-    width, height = svg_size(svg)
+def transformed(alpha, size, transform):
+    """The rendered coverage mirrored or turned pixel for pixel, so that a mirrored state is the
+    exact mirror image of its source (a rasteriser is not quite symmetric)."""
+    width, height = size
+    rows = [alpha[y * width:(y + 1) * width] for y in range(height)]
     if transform == "":
-        return svg, (width, height)
+        return alpha, size
     if transform == "mirror":
-        matrix, size = f"matrix(-1 0 0 1 {width} 0)", (width, height)
-    elif transform == "rotate":
-        matrix, size = f"matrix(0 1 -1 0 {height} 0)", (height, width)
-    else:
-        raise ValueError(f"unknown transform {transform!r}")
-    open_tag = re.search(r"<svg[^>]*>", svg)
-    close_at = svg.rindex("</svg>")
-    root = open_tag.group(0)
-    root = re.sub(r'\swidth="\d+"', f' width="{size[0]}"', root)
-    root = re.sub(r'\sheight="\d+"', f' height="{size[1]}"', root)
-    root = re.sub(r'\sviewBox="[^"]*"', f' viewBox="0 0 {size[0]} {size[1]}"', root)
-    body = svg[open_tag.end():close_at]
-    return f'{svg[:open_tag.start()]}{root}<g transform="{matrix}">{body}</g></svg>\n', size
+        return b"".join(row[::-1] for row in rows), size
+    if transform == "rotate":  # a quarter clockwise: the left column becomes the top row
+        return bytes(rows[height - 1 - x][y] for y in range(width) for x in range(height)), \
+            (height, width)
+    raise ValueError(f"unknown transform {transform!r}")
 
 
 def title_svg(font_path):
@@ -268,12 +262,13 @@ def main():
     out = Path(arguments.out)
     out.mkdir(parents=True, exist_ok=True)
     font_path = find_font(arguments.font)
-    sources = {}
+    rendered = {}
     for png_name, source, transform, colour in IMAGES:
-        if source not in sources:
-            sources[source] = source_svg(source, font_path)
-        svg, size = transformed(sources[source], transform)
-        alpha = render_alpha(svg, size)
+        if source not in rendered:
+            svg = source_svg(source, font_path)
+            size = svg_size(svg)
+            rendered[source] = render_alpha(svg, size), size
+        alpha, size = transformed(*rendered[source], transform)
         (out / f"{png_name}.png").write_bytes(encode_png(size, colour, alpha))
 
 
