@@ -2,7 +2,7 @@
 // embedded image has the pixel size the editor lays it out with, one colour, and the same shape as
 // the other states of its control.
 
-#include "support/TestEnvironment.h"
+#include "support/GeneratorCheck.h"
 
 #include <ChordVelvaneBinaryData.h>
 #include <gtest/gtest.h>
@@ -154,35 +154,12 @@ TEST (Artwork, StatesOfOneControlAreTheSameDrawing)
 // The committed PNGs must be exactly what the generator renders from its sources today.
 TEST (Artwork, CommittedImagesMatchTheGenerator)
 {
-    const juce::File source (CV_SOURCE_DIR);
-    const auto generator = source.getChildFile ("tools/artwork/generate_artwork.py");
-    const auto committed = source.getChildFile ("resources/images");
-    ASSERT_TRUE (generator.existsAsFile());
-
     // Debian's interpreter, which sees the python3-fonttools package.
     const juce::File debianPython ("/usr/bin/python3");
     const auto python = debianPython.existsAsFile() ? debianPython.getFullPathName() : juce::String ("python3");
 
-    chord_velvane::test::ScratchFolder scratch;
-    juce::ChildProcess process;
-    if (!process.start (juce::StringArray { python, generator.getFullPathName(), "--out", scratch.getFolder().getFullPathName() }))
-        GTEST_SKIP() << "python3 is not available";
-
-    const auto output = process.readAllProcessOutput();
-    ASSERT_TRUE (process.waitForProcessToFinish (300000));
-    ASSERT_EQ (process.getExitCode(), 0u) << output;
-
-    const auto generated = scratch.getFolder().findChildFiles (juce::File::findFiles, false, "*.png");
-    EXPECT_EQ (generated.size(), committed.findChildFiles (juce::File::findFiles, false, "*.png").size());
-    EXPECT_EQ (generated.size(), (int) std::size (artwork));
-
-    for (const auto& file : generated)
-    {
-        const auto counterpart = committed.getChildFile (file.getFileName());
-        ASSERT_TRUE (counterpart.existsAsFile()) << file.getFileName();
-        juce::MemoryBlock expected, actual;
-        counterpart.loadFileAsData (expected);
-        file.loadFileAsData (actual);
-        EXPECT_TRUE (expected == actual) << file.getFileName() << " differs from the generator's output";
-    }
+    const juce::File source (CV_SOURCE_DIR);
+    chord_velvane::test::expectGeneratorReproduces (python, source.getChildFile ("tools/artwork/generate_artwork.py"),
+                                                    source.getChildFile ("resources/images"), "*.png");
+    EXPECT_EQ (source.getChildFile ("resources/images").getNumberOfChildFiles (juce::File::findFiles, "*.png"), (int) std::size (artwork));
 }
