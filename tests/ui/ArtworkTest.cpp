@@ -5,6 +5,7 @@
 #include "support/GeneratorCheck.h"
 
 #include <ChordVelvaneBinaryData.h>
+#include <juce_graphics/juce_graphics.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
