@@ -1,6 +1,9 @@
 #include "plugin/KestrixVelvanePluginAudioProcessor.h"
+#include "ui/editor/KestrixVelvanePluginAudioProcessorEditor.h"
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
-    return new chord_velvane::KestrixVelvanePluginAudioProcessor();
+    using namespace chord_velvane;
+    return new KestrixVelvanePluginAudioProcessor ([] (KestrixVelvanePluginAudioProcessor& processor) -> juce::AudioProcessorEditor*
+                                                   { return new ui::simple::KestrixVelvanePluginAudioProcessorEditor (processor); });
 }

@@ -9,7 +9,7 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
     : juce::AudioProcessorEditor (p)
     , processor (p)
 {
-    setSize (960, 640);
+    setSize (1024, 800);
 }
 
 KestrixVelvanePluginAudioProcessorEditor::~KestrixVelvanePluginAudioProcessorEditor() = default;
