@@ -43,7 +43,7 @@ class KestrixVelvanePluginAudioProcessor : public juce::AudioProcessor
 public:
     /** Makes the instance's editor; the editor library lives above this one, so the plug-in's
         entry point hands the processor the way to build it. */
-    using EditorFactory = std::function<juce::AudioProcessorEditor* (KestrixVelvanePluginAudioProcessor&)>;
+    using EditorFactory = std::function<juce::AudioProcessorEditor*(KestrixVelvanePluginAudioProcessor&)>;
 
     /** Without a factory the instance has no editor (tests, tools). */
     explicit KestrixVelvanePluginAudioProcessor (EditorFactory editorFactory = {});
