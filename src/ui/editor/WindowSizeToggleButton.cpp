@@ -18,7 +18,7 @@ namespace
 } // namespace
 
 WindowSizeToggleButton::WindowSizeToggleButton()
-    : juce::TextButton ({})
+    : juce::TextButton (juce::String())
 {
     setName ("WindowSizeToggleButton");
 }
