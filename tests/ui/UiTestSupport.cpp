@@ -25,6 +25,8 @@ void EditorFixture::reopenEditor()
 {
     editor.reset();
     editor = std::make_unique<simple::KestrixVelvanePluginAudioProcessorEditor> (*processor, makeEditorContext (*processor, settingsFolder.getFolder()));
+    // Shown as a host shows it (without a desktop window), so that mouse hits find its children.
+    editor->setVisible (true);
 }
 
 juce::Image render (juce::Component& component)

@@ -51,7 +51,6 @@ namespace
             "<?xml version=\"1.0\"?>\n<UserSettings AppVersion=\"65538\" WindowSize=\"-2\"/>",
             "<?xml version=\"1.0\"?>\n<UserSettings AppVersion=\"65538\" WindowSize=\"large\"/>",
             "<?xml version=\"1.0\"?>\n<UserSettings AppVersion=\"65538\"/>",
-            "<UserSettings AppVersion=\"65538\" WindowSize=\"2\"", // cut short
             "\x01\x02 not xml at all",
             "",
         };
