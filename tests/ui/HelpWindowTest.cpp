@@ -13,7 +13,7 @@ namespace
     {
     protected:
         HelpWindow& help() { return fixture.getEditor().getHelpWindow(); }
-        ChordRecommendModeManager& modes() { return fixture.getProcessor().getChordRecommendModeManager(); }
+        ChordRecommendModeManager& modes() { return fixture.getGraph().chordRecommendModeManager; }
 
         /** The visible labels of an overlay as "text@x,y" in the overlay's design pixels. */
         static juce::StringArray shownLabels (juce::Component& overlay, MidiInputHelpLabels& labels, int designWidth)

@@ -3,12 +3,6 @@
 namespace chord_velvane::ui::test
 {
 
-simple::EditorContext makeEditorContext (KestrixVelvanePluginAudioProcessor& processor, const juce::File& settingsFolder)
-{
-    return { processor.getUndoManager(), processor.getStepClipboard(), processor.getStepDataFocusManager(),
-             processor.getChordRecommendModeManager(), UserSettingsFile (settingsFolder) };
-}
-
 EditorFixture::EditorFixture()
     : processor (std::make_unique<KestrixVelvanePluginAudioProcessor>())
 {
@@ -24,7 +18,7 @@ EditorFixture::~EditorFixture()
 void EditorFixture::reopenEditor()
 {
     editor.reset();
-    editor = std::make_unique<simple::KestrixVelvanePluginAudioProcessorEditor> (*processor, makeEditorContext (*processor, settingsFolder.getFolder()));
+    editor = std::make_unique<simple::KestrixVelvanePluginAudioProcessorEditor> (*processor, processor->getInstanceGraph(), UserSettingsFile (settingsFolder.getFolder()));
     // Shown as a host shows it (without a desktop window), so that mouse hits find its children.
     editor->setVisible (true);
 }

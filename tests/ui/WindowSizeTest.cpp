@@ -90,7 +90,7 @@ namespace
     TEST (WindowSize, EveryOpeningStartsInStandardMode)
     {
         EditorFixture fixture;
-        auto& modes = fixture.getProcessor().getChordRecommendModeManager();
+        auto& modes = fixture.getGraph().chordRecommendModeManager;
         modes.setMode (ChordRecommendModeManager::performanceMode);
         fixture.reopenEditor();
         EXPECT_EQ (modes.getMode(), ChordRecommendModeManager::standardMode);
