@@ -28,6 +28,7 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
     , stepClipboard (instance.stepClipboard)
     , stepDataFocusManager (instance.stepDataFocusManager)
     , chordRecommendModeManager (instance.chordRecommendModeManager)
+    , keyboard (keyboardState, instance.undoManager, instance.midiMessageBridge, instance.stepDataFocusManager, keyScaleStateManager)
     , windowSizeController (*this, std::move (settings))
     , helpWindow (instance.chordRecommendModeManager)
 {
@@ -39,6 +40,7 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
     windowSizeController.applyMode();
     addKeyListener (this);
 
+    addAndMakeVisible (keyboard);
     addAndMakeVisible (windowSizeController);
 
     informationButton.setName ("InformationButton");
@@ -82,6 +84,7 @@ EditorLayout KestrixVelvanePluginAudioProcessorEditor::getLayout() const
 void KestrixVelvanePluginAudioProcessorEditor::resized()
 {
     const auto layout = getLayout();
+    keyboard.setBounds (layout.keyboard);
     windowSizeController.setBounds (layout.windowSizeController);
     informationButton.setBounds (layout.informationButton);
     helpButton.setBounds (layout.helpButton);
