@@ -18,13 +18,11 @@ KestrixVelvanePluginAudioProcessor::BusesProperties KestrixVelvanePluginAudioPro
 KestrixVelvanePluginAudioProcessor::KestrixVelvanePluginAudioProcessor (EditorFactory factory)
     : juce::AudioProcessor (makeBusesProperties())
     , editorFactory (std::move (factory))
+    , messageThreadLock (std::in_place)
 {
-    // Hosts on Linux may call us from their own main thread while JUCE's message loop runs on
-    // another; the model must only ever see one thread at a time.
-    const juce::MessageManagerLock messageManagerLock;
-
     completeStartUp();
     previewSounds->installInto (graph.previewSynth);
+    messageThreadLock.reset();
 }
 
 void KestrixVelvanePluginAudioProcessor::completeStartUp()
@@ -47,7 +45,7 @@ void KestrixVelvanePluginAudioProcessor::completeStartUp()
 
 KestrixVelvanePluginAudioProcessor::~KestrixVelvanePluginAudioProcessor()
 {
-    teardownLock.emplace();
+    messageThreadLock.emplace();
     sharedController->removeListener (&graph.pluginState);
 }
 

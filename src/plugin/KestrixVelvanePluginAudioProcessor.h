@@ -76,10 +76,13 @@ private:
     EditorFactory editorFactory;
 
     //==============================================================================
-    // Taken when destruction starts and released only after every member below is gone: a
-    // delivery the message thread had queued (host MIDI, finished notes, recordings) then runs
-    // before the teardown or after it, when its weak reference is empty, never into half a graph.
-    std::optional<juce::MessageManagerLock> teardownLock;
+    // Hosts on Linux may build and destroy us on their own main thread while JUCE's message loop
+    // runs on another; the model must only ever see one thread at a time. Held while the members
+    // below are built and the constructor runs, and again from the start of destruction until
+    // every member below is gone: a delivery the message thread had queued (host MIDI, finished
+    // notes, recordings) then runs before the teardown or after it, when its weak reference is
+    // empty, never into half a graph.
+    std::optional<juce::MessageManagerLock> messageThreadLock;
 
     // The process-wide library and its loader, shared by every instance in the process.
     SharedControllerPointer sharedController;
