@@ -6,7 +6,7 @@
 #     time from its seed corpus.
 # Only our own sources are instrumented; JUCE's modules are compiled as in the normal build, so
 # with ccache the first build takes them from the cache.
-#   tools/run_sanitized_tests.sh [seconds per fuzz target, default 45]
+#   tools/run_sanitized_tests.sh [seconds per fuzz target, default 45; 0 leaves step 2 out]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fuzz_seconds="${1:-45}"
@@ -31,6 +31,8 @@ source tools/sanitizer_options.sh
         ctest --output-on-failure --timeout 1200
     fi
 )
+
+[ "$fuzz_seconds" -gt 0 ] || exit 0
 
 cmake -S . -B build-fuzz "${common[@]}" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DCV_BUILD_TESTS=OFF -DCV_BUILD_FUZZERS=ON
