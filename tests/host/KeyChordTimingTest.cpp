@@ -133,29 +133,31 @@ TEST_F (HostKeyChordTiming, InRealTimeABusyMessageThreadNeverMakesAChordLate)
     ASSERT_TRUE (host.isLoaded());
 
     // Each key from a settled start (real time plays from what the message thread has handled so
-    // far), then its four blocks back to back while the message thread is kept busy: asking for
-    // the state takes the plug-in's message-manager lock, which stops that thread while the
-    // state is written, and it is asked over and over.
+    // far), then its four blocks back to back on an audio thread while the message thread is kept
+    // busy: asking for the state takes the plug-in's message-manager lock, which stops that thread
+    // while the state is written, and this thread asks over and over.
     Rendering rendering;
     for (size_t first = 0; first < blocks.size(); first += 4)
     {
         host.awaitMessageThread();
 
-        std::atomic<bool> keepBusy { true };
-        std::thread busy ([&]
-                          {
-            while (keepBusy)
-            {
-                juce::MemoryBlock state;
-                host.get().getStateInformation (state);
-            } });
-
         const std::vector<juce::MidiBuffer> keyBlocks (blocks.begin() + (long) first, blocks.begin() + (long) first + 4);
-        for (const auto& e : render (host, keyBlocks, false).events)
-            rendering.events.push_back ({ e.block + (int) first, e.event });
+        std::atomic<bool> rendered { false };
+        Rendering keyRendering;
+        std::thread audioThread ([&]
+                                 {
+            keyRendering = render (host, keyBlocks, false);
+            rendered = true; });
 
-        keepBusy = false;
-        busy.join();
+        while (!rendered)
+        {
+            juce::MemoryBlock state;
+            host.get().getStateInformation (state);
+        }
+        audioThread.join();
+
+        for (const auto& e : keyRendering.events)
+            rendering.events.push_back ({ e.block + (int) first, e.event });
     }
 
     EXPECT_EQ (rendering.events, expected.events);

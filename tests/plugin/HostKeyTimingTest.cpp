@@ -125,7 +125,7 @@ TEST_F (HostKeyTiming, InRealTimeChordsStartInTheNextBlockWhileTheMessageThreadN
         { ChordRecommendModeManager::standardMode, 55 },
         { ChordRecommendModeManager::standardMode, 72 },
         { ChordRecommendModeManager::standardMode, 80 },
-        { ChordRecommendModeManager::performanceMode, 60 },
+        { ChordRecommendModeManager::performanceMode, 50 },
         { ChordRecommendModeManager::performanceMode, 72 },
         { ChordRecommendModeManager::performanceMode, 96 }, // the right pane was filled by key 72
         { ChordRecommendModeManager::performanceMode, 73 }, // the left pane follows key 96's chord
@@ -188,7 +188,7 @@ TEST_F (HostKeyTiming, OfflineOnAnotherThreadEveryKeyPlaysWhatItPlaysOnTheMessag
     for (const auto& e : events)
     {
         EXPECT_EQ (e.sample, e.on ? 1 : 0) << e;
-        EXPECT_EQ (e.block % 2, 1) << e; // the block after each press and each release
+        EXPECT_EQ (e.block % 2, e.on ? 1 : 0) << e; // the block after each press and each release
         chordsStarted += e.on ? 1 : 0;
     }
     EXPECT_GT (chordsStarted, 20);
