@@ -1,7 +1,6 @@
 #include "plugin/KestrixVelvanePluginAudioProcessor.h"
 
 #include "model/focus/UndoConvention.h"
-#include "ui/editor/KestrixVelvanePluginAudioProcessorEditor.h"
 
 namespace chord_velvane
 {
@@ -19,8 +18,9 @@ KestrixVelvanePluginAudioProcessor::BusesProperties KestrixVelvanePluginAudioPro
         .withOutput ("Output", juce::AudioChannelSet::stereo(), true);
 }
 
-KestrixVelvanePluginAudioProcessor::KestrixVelvanePluginAudioProcessor()
+KestrixVelvanePluginAudioProcessor::KestrixVelvanePluginAudioProcessor (EditorFactory factory)
     : juce::AudioProcessor (makeBusesProperties())
+    , editorFactory (std::move (factory))
     , undoManager (createInstanceUndoManager())
     , sequenceDataList (sharedController->getSequenceDataList())
     , chordsetArrayData (sharedController->getChordsetArrayData())
@@ -194,12 +194,15 @@ void KestrixVelvanePluginAudioProcessor::setCurrentProgram (int) {}
 const juce::String KestrixVelvanePluginAudioProcessor::getProgramName (int) { return "Default"; }
 void KestrixVelvanePluginAudioProcessor::changeProgramName (int, const juce::String&) {}
 
-bool KestrixVelvanePluginAudioProcessor::hasEditor() const { return true; }
+bool KestrixVelvanePluginAudioProcessor::hasEditor() const { return editorFactory != nullptr; }
 
 juce::AudioProcessorEditor* KestrixVelvanePluginAudioProcessor::createEditor()
 {
+    if (editorFactory == nullptr)
+        return nullptr;
+
     const juce::MessageManagerLock messageManagerLock;
-    return new ui::simple::KestrixVelvanePluginAudioProcessorEditor (*this);
+    return editorFactory (*this);
 }
 
 //==============================================================================

@@ -29,6 +29,7 @@
 #include "recommend/PerformanceModeRecommendManager.h"
 
 #include <array>
+#include <functional>
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -40,7 +41,12 @@ namespace chord_velvane
 class KestrixVelvanePluginAudioProcessor : public juce::AudioProcessor
 {
 public:
-    KestrixVelvanePluginAudioProcessor();
+    /** Makes the instance's editor; the editor library lives above this one, so the plug-in's
+        entry point hands the processor the way to build it. */
+    using EditorFactory = std::function<juce::AudioProcessorEditor*(KestrixVelvanePluginAudioProcessor&)>;
+
+    /** Without a factory the instance has no editor (tests, tools). */
+    explicit KestrixVelvanePluginAudioProcessor (EditorFactory editorFactory = {});
     ~KestrixVelvanePluginAudioProcessor() override;
 
     const juce::String getName() const override;
@@ -115,6 +121,8 @@ private:
     void renderPreview (juce::AudioBuffer<float>&, const juce::MidiBuffer&);
 
     void completeStartUp();
+
+    EditorFactory editorFactory;
 
     //==============================================================================
     // Members in construction order. The audio thread only touches the sequencer state, the
