@@ -79,9 +79,7 @@ int render (const Options& options, const ScratchHome& home)
     const UserSettingsFile settings (home.getSettingsFolder());
     settings.writeWindowSize (sizeModeForWidth (options.width));
 
-    ui::simple::EditorContext context { processor.getUndoManager(), processor.getStepClipboard(), processor.getStepDataFocusManager(),
-                                        processor.getChordRecommendModeManager(), settings };
-    ui::simple::KestrixVelvanePluginAudioProcessorEditor editor (processor, std::move (context));
+    ui::simple::KestrixVelvanePluginAudioProcessorEditor editor (processor, ui::simple::EditorContext::forInstance (processor, settings));
     if (options.performanceMode)
         processor.getChordRecommendModeManager().setMode (ChordRecommendModeManager::performanceMode);
 

@@ -7,9 +7,7 @@ namespace
 {
     juce::AudioProcessorEditor* createEditorFor (KestrixVelvanePluginAudioProcessor& processor)
     {
-        ui::simple::EditorContext context { processor.getUndoManager(), processor.getStepClipboard(), processor.getStepDataFocusManager(),
-                                            processor.getChordRecommendModeManager(), UserSettingsFile() };
-        return new ui::simple::KestrixVelvanePluginAudioProcessorEditor (processor, std::move (context));
+        return new ui::simple::KestrixVelvanePluginAudioProcessorEditor (processor, ui::simple::EditorContext::forInstance (processor, UserSettingsFile()));
     }
 } // namespace
 } // namespace chord_velvane

@@ -38,9 +38,7 @@ public:
 
     std::unique_ptr<ui::simple::KestrixVelvanePluginAudioProcessorEditor> open()
     {
-        ui::simple::EditorContext context { processor.getUndoManager(), processor.getStepClipboard(), processor.getStepDataFocusManager(),
-                                            processor.getChordRecommendModeManager(), settings };
-        return std::make_unique<ui::simple::KestrixVelvanePluginAudioProcessorEditor> (processor, std::move (context));
+        return std::make_unique<ui::simple::KestrixVelvanePluginAudioProcessorEditor> (processor, ui::simple::EditorContext::forInstance (processor, settings));
     }
 
     static void paintFully (juce::Component& editor, juce::Image& image)

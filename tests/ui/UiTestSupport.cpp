@@ -5,8 +5,7 @@ namespace chord_velvane::ui::test
 
 simple::EditorContext makeEditorContext (KestrixVelvanePluginAudioProcessor& processor, const juce::File& settingsFolder)
 {
-    return { processor.getUndoManager(), processor.getStepClipboard(), processor.getStepDataFocusManager(),
-             processor.getChordRecommendModeManager(), UserSettingsFile (settingsFolder) };
+    return simple::EditorContext::forInstance (processor, UserSettingsFile (settingsFolder));
 }
 
 EditorFixture::EditorFixture()

@@ -26,6 +26,15 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
     , stepClipboard (context.stepClipboard)
     , stepDataFocusManager (context.stepDataFocusManager)
     , chordRecommendModeManager (context.chordRecommendModeManager)
+    , mainArea ({ context.chordsetArrayData, context.chordsetDataSelector, context.chordsetDataFocusManager,
+                  context.sequenceDataFocusManager, context.undoManager, context.chordRecommendModeManager,
+                  context.previewSoundOn, &tooltipWindow })
+    , recommendPanelContext { context.mainController, context.stepDataFocusManager, context.chordRecommendModeManager,
+                              context.chordRecommendFilterManager, context.performanceModeRecommendManager,
+                              context.pageStateManager, context.pmPageStateManagers, keyScaleStateManager,
+                              dragPayload, &tooltipWindow }
+    , smRecommendArea (recommendPanelContext)
+    , pmRecommendArea (recommendPanelContext)
     , windowSizeController (*this, context.userSettings)
     , helpWindow (context.chordRecommendModeManager)
 {
@@ -36,6 +45,10 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
 
     windowSizeController.applyMode();
     addKeyListener (this);
+
+    addAndMakeVisible (mainArea);
+    addAndMakeVisible (smRecommendArea);
+    addChildComponent (pmRecommendArea);
 
     addAndMakeVisible (windowSizeController);
 
@@ -80,6 +93,9 @@ EditorLayout KestrixVelvanePluginAudioProcessorEditor::getLayout() const
 void KestrixVelvanePluginAudioProcessorEditor::resized()
 {
     const auto layout = getLayout();
+    mainArea.setBounds (layout.mainArea);
+    smRecommendArea.setBounds (layout.smRecommendArea);
+    pmRecommendArea.setBounds (layout.pmRecommendArea);
     windowSizeController.setBounds (layout.windowSizeController);
     informationButton.setBounds (layout.informationButton);
     helpButton.setBounds (layout.helpButton);

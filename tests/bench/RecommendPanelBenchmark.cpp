@@ -1,0 +1,115 @@
+// The recommendation panels from the click to the end of the repaint, headless, at the size
+// they have in the 1024 × 800 window: a played chord's panel update has to fit in a frame.
+
+#include "chords/ChordTable.h"
+#include "plugin/KestrixVelvanePluginAudioProcessor.h"
+#include "ui/recommend/PMRecommendArea.h"
+#include "ui/MouseEvents.h"
+#include "ui/recommend/SMRecommendArea.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace chord_velvane;
+using namespace chord_velvane::ui::simple;
+
+namespace
+{
+
+/** A root-position G# major-family chord: that voicing list is the longest of the table. */
+juce::Array<int> chordWithMostVoicings()
+{
+    for (int i = 0; i < getNumChordProgressions(); ++i)
+    {
+        const auto& record = getChordProgressionAt (i);
+        if (record.category == eMaj && record.notes[0] % 12 == 8 && !juce::String (record.name).containsChar ('/'))
+            return chordNotesOf (record);
+    }
+    return {};
+}
+
+/** A plug-in instance with both recommendation areas at their 1024 × 800 size. */
+struct Panels
+{
+    Panels()
+    {
+        processor.setPlayConfigDetails (2, 2, 48000.0, 512);
+        processor.prepareToPlay (48000.0, 512);
+        processor.getChordsetDataFocusManager().getWorkingChordset()->getChord (0)->setNotes (chordWithMostVoicings());
+        processor.getChordsetDataFocusManager().focusSingle (0);
+        standardArea.setBounds (0, 0, 740, 506);
+        performanceArea.setBounds (0, 0, 740, 506);
+    }
+
+    /** Lets the audio side start and end the notes a click scheduled. */
+    void runBlock()
+    {
+        juce::AudioBuffer<float> buffer (2, 512);
+        juce::MidiBuffer midi;
+        processor.processBlock (buffer, midi);
+    }
+
+    static void repaint (juce::Component& area) { benchmark::DoNotOptimize (area.createComponentSnapshot (area.getLocalBounds())); }
+
+    KestrixVelvanePluginAudioProcessor processor;
+    KeyScaleStateManager keyScale;
+    StepDataDragPayload dragPayload;
+    RecommendPanelContext context { processor.getMainController(),
+                                    processor.getStepDataFocusManager(),
+                                    processor.getChordRecommendModeManager(),
+                                    processor.getChordRecommendFilterManager(),
+                                    processor.getPerformanceModeRecommendManager(),
+                                    processor.getPageStateManager(),
+                                    { &processor.getPmPageStateManager (0), &processor.getPmPageStateManager (1) },
+                                    keyScale,
+                                    dragPayload,
+                                    nullptr };
+    SMRecommendArea standardArea { context };
+    PMRecommendArea performanceArea { context };
+};
+
+// A click on "Voicing" rebuilds the Standard list into the longest list there is, and the
+// panel repaints.
+void BM_StandardPanelLargestListClickToRepaint (benchmark::State& state)
+{
+    Panels panels;
+    auto& filterButton = panels.standardArea.getPane().getFilterModeButton();
+
+    for (auto _ : state)
+    {
+        test::clickOn (filterButton.getVoicingButton());
+        Panels::repaint (panels.standardArea);
+
+        state.PauseTiming();
+        test::clickOn (filterButton.getVelvaneButton());
+        state.ResumeTiming();
+    }
+
+    test::clickOn (filterButton.getVoicingButton());
+    state.counters["chords"] = panels.processor.getChordRecommendFilterManager().getNumRecommendations();
+}
+BENCHMARK (BM_StandardPanelLargestListClickToRepaint)->Unit (benchmark::kMillisecond);
+
+// A chord chosen in the left Performance pane fills the right pane, and the panel repaints.
+void BM_PerformancePaneSwitchClickToRepaint (benchmark::State& state)
+{
+    Panels panels;
+    panels.processor.getChordRecommendModeManager().setMode (ChordRecommendModeManager::performanceMode);
+    auto& leftButtons = panels.performanceArea.getPane (0).getButtonArea();
+    int position = 0;
+
+    for (auto _ : state)
+    {
+        test::clickOn (leftButtons.getButton (position));
+        Panels::repaint (panels.performanceArea);
+
+        state.PauseTiming();
+        position = (position + 1) % 4;
+        panels.runBlock();
+        state.ResumeTiming();
+    }
+
+    state.counters["rightPaneChords"] = panels.processor.getPerformanceModeRecommendManager().getNumShown (1);
+}
+BENCHMARK (BM_PerformancePaneSwitchClickToRepaint)->Unit (benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "InstanceFixture.h"
+#include "MouseEvents.h"
+
+#include "ui/recommend/PMRecommendArea.h"
+#include "ui/recommend/SMRecommendArea.h"
+
+namespace chord_velvane::test
+{
+
+/** The two recommendation areas of one plug-in instance in a 1024-wide window, as the editor
+    places them, with the editor's key and scale, drag payload and tooltip window. */
+class RecommendPanelFixture : public InstanceFixture
+{
+protected:
+    RecommendPanelFixture()
+    {
+        processor.setPlayConfigDetails (2, 2, 48000.0, 512);
+        processor.prepareToPlay (48000.0, 512);
+
+        window.setBounds (0, 0, 1024, 800);
+        window.addAndMakeVisible (standardArea);
+        window.addChildComponent (performanceArea);
+        standardArea.setBounds (0, 100, 740, 506);
+        performanceArea.setBounds (0, 100, 740, 506);
+    }
+
+    ~RecommendPanelFixture() override { processor.releaseResources(); }
+
+    void setMode (int mode) { processor.getChordRecommendModeManager().setMode (mode); }
+
+    SMRecommendButton& standardButton (int position) { return standardArea.getPane().getButtonArea().getButton (position); }
+    PMRecommendButton& paneButton (int pane, int position) { return performanceArea.getPane (pane).getButtonArea().getButton (position); }
+
+    /** Notes scheduled or sounding from a source, in order, with the remaining length of the
+        sounding ones (negative while held). */
+    struct SourceNotes
+    {
+        juce::Array<int> scheduled, sounding;
+        juce::Array<double> remaining;
+    };
+
+    SourceNotes notesFrom (const void* source)
+    {
+        SourceNotes result;
+        auto& arrays = processor.getMidiMessageBridge().getNoteArrays();
+        const juce::SpinLock::ScopedLockType lock (arrays.lock);
+
+        for (const auto& note : arrays.scheduled)
+            if (note.source == source)
+                result.scheduled.add (note.noteNumber);
+
+        for (const auto& note : arrays.sounding)
+        {
+            if (note.source == source)
+            {
+                result.sounding.add (note.noteNumber);
+                result.remaining.add (note.remaining);
+            }
+        }
+
+        return result;
+    }
+
+    /** One audio block: due notes start, notes whose time ran out stop. */
+    juce::MidiBuffer runBlock()
+    {
+        juce::AudioBuffer<float> buffer (2, 512);
+        buffer.clear();
+        juce::MidiBuffer midi;
+        processor.processBlock (buffer, midi);
+        return midi;
+    }
+
+    juce::Component window;
+    KeyScaleStateManager keyScale;
+    StepDataDragPayload dragPayload;
+    juce::TooltipWindow tooltipWindow { &window, 700 };
+
+    ui::simple::RecommendPanelContext context { processor.getMainController(),
+                                                processor.getStepDataFocusManager(),
+                                                processor.getChordRecommendModeManager(),
+                                                processor.getChordRecommendFilterManager(),
+                                                processor.getPerformanceModeRecommendManager(),
+                                                processor.getPageStateManager(),
+                                                { &processor.getPmPageStateManager (0), &processor.getPmPageStateManager (1) },
+                                                keyScale,
+                                                dragPayload,
+                                                &tooltipWindow };
+
+    ui::simple::SMRecommendArea standardArea { context };
+    ui::simple::PMRecommendArea performanceArea { context };
+};
+
+} // namespace chord_velvane::test
