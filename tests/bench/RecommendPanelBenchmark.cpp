@@ -1,9 +1,10 @@
 // The recommendation panels from the click to the end of the repaint, headless, at the size
 // they have in the 1024 × 800 window: a played chord's panel update has to fit in a frame.
 
-#include "chords/ChordTable.h"
+#include "LongestRecommendationLists.h"
 #include "plugin/KestrixVelvanePluginAudioProcessor.h"
 #include "ui/recommend/PMRecommendArea.h"
+#include "ui/InstanceRecommendContext.h"
 #include "ui/MouseEvents.h"
 #include "ui/recommend/SMRecommendArea.h"
 
@@ -14,18 +15,6 @@ using namespace chord_velvane::ui::simple;
 
 namespace
 {
-
-/** A root-position G# major-family chord: that voicing list is the longest of the table. */
-juce::Array<int> chordWithMostVoicings()
-{
-    for (int i = 0; i < getNumChordProgressions(); ++i)
-    {
-        const auto& record = getChordProgressionAt (i);
-        if (record.category == eMaj && record.notes[0] % 12 == 8 && !juce::String (record.name).containsChar ('/'))
-            return chordNotesOf (record);
-    }
-    return {};
-}
 
 /** A plug-in instance with both recommendation areas at their 1024 × 800 size. */
 struct Panels
@@ -53,16 +42,7 @@ struct Panels
     KestrixVelvanePluginAudioProcessor processor;
     KeyScaleStateManager keyScale;
     StepDataDragPayload dragPayload;
-    RecommendPanelContext context { processor.getMainController(),
-                                    processor.getStepDataFocusManager(),
-                                    processor.getChordRecommendModeManager(),
-                                    processor.getChordRecommendFilterManager(),
-                                    processor.getPerformanceModeRecommendManager(),
-                                    processor.getPageStateManager(),
-                                    { &processor.getPmPageStateManager (0), &processor.getPmPageStateManager (1) },
-                                    keyScale,
-                                    dragPayload,
-                                    nullptr };
+    RecommendPanelContext context = test::recommendContextFor (processor, keyScale, dragPayload, nullptr);
     SMRecommendArea standardArea { context };
     PMRecommendArea performanceArea { context };
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InstanceFixture.h"
+#include "InstanceRecommendContext.h"
 #include "MouseEvents.h"
 
 #include "ui/recommend/PMRecommendArea.h"
@@ -78,16 +79,7 @@ protected:
     StepDataDragPayload dragPayload;
     juce::TooltipWindow tooltipWindow { &window, 700 };
 
-    ui::simple::RecommendPanelContext context { processor.getMainController(),
-                                                processor.getStepDataFocusManager(),
-                                                processor.getChordRecommendModeManager(),
-                                                processor.getChordRecommendFilterManager(),
-                                                processor.getPerformanceModeRecommendManager(),
-                                                processor.getPageStateManager(),
-                                                { &processor.getPmPageStateManager (0), &processor.getPmPageStateManager (1) },
-                                                keyScale,
-                                                dragPayload,
-                                                &tooltipWindow };
+    ui::simple::RecommendPanelContext context = recommendContextFor (processor, keyScale, dragPayload, &tooltipWindow);
 
     ui::simple::SMRecommendArea standardArea { context };
     ui::simple::PMRecommendArea performanceArea { context };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "plugin/KestrixVelvanePluginAudioProcessor.h"
+#include "ui/recommend/RecommendPanelContext.h"
+
+namespace chord_velvane::test
+{
+
+/** The recommendation panels' context over a plug-in instance, with the key and scale, drag
+    payload and tooltip window that the editor would own. */
+inline ui::simple::RecommendPanelContext recommendContextFor (KestrixVelvanePluginAudioProcessor& processor,
+                                                              KeyScaleStateManager& keyScale,
+                                                              StepDataDragPayload& dragPayload,
+                                                              juce::TooltipWindow* tooltipWindow)
+{
+    return { processor.getMainController(),
+             processor.getStepDataFocusManager(),
+             processor.getChordRecommendModeManager(),
+             processor.getChordRecommendFilterManager(),
+             processor.getPerformanceModeRecommendManager(),
+             processor.getPageStateManager(),
+             { &processor.getPmPageStateManager (0), &processor.getPmPageStateManager (1) },
+             keyScale,
+             dragPayload,
+             tooltipWindow };
+}
+
+} // namespace chord_velvane::test
