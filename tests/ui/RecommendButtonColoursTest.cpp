@@ -69,7 +69,7 @@ namespace
     }
 
     INSTANTIATE_TEST_SUITE_P (RecommendButton, RecommendButtonColourCases, ::testing::ValuesIn (colourCases),
-                              [] (const auto& info)
-                              { return std::string (info.param.name); });
+                              [] (const auto& caseInfo)
+                              { return std::string (caseInfo.param.name); });
 } // namespace
 } // namespace chord_velvane::test

@@ -31,8 +31,8 @@ protected:
 
     void setMode (int mode) { processor.getChordRecommendModeManager().setMode (mode); }
 
-    SMRecommendButton& standardButton (int position) { return standardArea.getPane().getButtonArea().getButton (position); }
-    PMRecommendButton& paneButton (int pane, int position) { return performanceArea.getPane (pane).getButtonArea().getButton (position); }
+    ui::simple::SMRecommendButton& standardButton (int position) { return standardArea.getPane().getButtonArea().getButton (position); }
+    ui::simple::PMRecommendButton& paneButton (int pane, int position) { return performanceArea.getPane (pane).getButtonArea().getButton (position); }
 
     /** Notes scheduled or sounding from a source, in order, with the remaining length of the
         sounding ones (negative while held). */
