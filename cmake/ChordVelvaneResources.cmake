@@ -15,3 +15,9 @@ juce_add_binary_data(cv_resources
     NAMESPACE ChordVelvaneBinaryData
     SOURCES ${CV_RESOURCE_FILES})
 set_target_properties(cv_resources PROPERTIES POSITION_INDEPENDENT_CODE TRUE)
+
+# juce_add_binary_data regenerates the embedded data only when the list of files changes; make an
+# edited resource (a redrawn image, say) regenerate it as well.
+add_custom_command(
+    OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/juce_binarydata_cv_resources/JuceLibraryCode/BinaryData1.cpp"
+    APPEND DEPENDS ${CV_RESOURCE_FILES})

@@ -79,9 +79,9 @@ int render (const Options& options, const ScratchHome& home)
     const UserSettingsFile settings (home.getSettingsFolder());
     settings.writeWindowSize (sizeModeForWidth (options.width));
 
-    ui::simple::KestrixVelvanePluginAudioProcessorEditor editor (processor, ui::simple::EditorContext::forInstance (processor, settings));
+    ui::simple::KestrixVelvanePluginAudioProcessorEditor editor (processor, processor.getInstanceGraph(), settings);
     if (options.performanceMode)
-        processor.getChordRecommendModeManager().setMode (ChordRecommendModeManager::performanceMode);
+        processor.getInstanceGraph().chordRecommendModeManager.setMode (ChordRecommendModeManager::performanceMode);
 
     // Let posted updates (lists, labels) arrive before the picture is taken.
     juce::MessageManager::getInstance()->runDispatchLoopUntil (100);

@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config ccache
+    build-essential cmake ninja-build pkg-config ccache patch
+    clang libclang-rt-14-dev
     juce-modules-source juce-tools
     libgtest-dev libbenchmark-dev
     libjack-jackd2-dev libasound2-dev libfreetype-dev libfontconfig-dev
@@ -12,6 +13,7 @@ packages=(
     fonts-inter-variable python3-fonttools
     xvfb xauth
     python3 python3-mido abcmidi midicsv sox
+    librsvg2-bin libharfbuzz-bin
 )
 
 missing=()

@@ -38,7 +38,7 @@ public:
 
     std::unique_ptr<ui::simple::KestrixVelvanePluginAudioProcessorEditor> open()
     {
-        return std::make_unique<ui::simple::KestrixVelvanePluginAudioProcessorEditor> (processor, ui::simple::EditorContext::forInstance (processor, settings));
+        return std::make_unique<ui::simple::KestrixVelvanePluginAudioProcessorEditor> (processor, processor.getInstanceGraph(), settings);
     }
 
     static void paintFully (juce::Component& editor, juce::Image& image)

@@ -23,8 +23,8 @@ struct Panels
     {
         processor.setPlayConfigDetails (2, 2, 48000.0, 512);
         processor.prepareToPlay (48000.0, 512);
-        processor.getChordsetDataFocusManager().getWorkingChordset()->getChord (0)->setNotes (chordWithMostVoicings());
-        processor.getChordsetDataFocusManager().focusSingle (0);
+        processor.getInstanceGraph().chordsetDataFocusManager.getWorkingChordset()->getChord (0)->setNotes (chordWithMostVoicings());
+        processor.getInstanceGraph().chordsetDataFocusManager.focusSingle (0);
         standardArea.setBounds (0, 0, 740, 506);
         performanceArea.setBounds (0, 0, 740, 506);
     }
@@ -65,7 +65,7 @@ void BM_StandardPanelLargestListClickToRepaint (benchmark::State& state)
     }
 
     test::clickOn (filterButton.getVoicingButton());
-    state.counters["chords"] = panels.processor.getChordRecommendFilterManager().getNumRecommendations();
+    state.counters["chords"] = panels.processor.getInstanceGraph().chordRecommendFilterManager.getNumRecommendations();
 }
 BENCHMARK (BM_StandardPanelLargestListClickToRepaint)->Unit (benchmark::kMillisecond);
 
@@ -73,7 +73,7 @@ BENCHMARK (BM_StandardPanelLargestListClickToRepaint)->Unit (benchmark::kMillise
 void BM_PerformancePaneSwitchClickToRepaint (benchmark::State& state)
 {
     Panels panels;
-    panels.processor.getChordRecommendModeManager().setMode (ChordRecommendModeManager::performanceMode);
+    panels.processor.getInstanceGraph().chordRecommendModeManager.setMode (ChordRecommendModeManager::performanceMode);
     auto& leftButtons = panels.performanceArea.getPane (0).getButtonArea();
     int position = 0;
 
@@ -88,7 +88,7 @@ void BM_PerformancePaneSwitchClickToRepaint (benchmark::State& state)
         state.ResumeTiming();
     }
 
-    state.counters["rightPaneChords"] = panels.processor.getPerformanceModeRecommendManager().getNumShown (1);
+    state.counters["rightPaneChords"] = panels.processor.getInstanceGraph().performanceModeRecommendManager.getNumShown (1);
 }
 BENCHMARK (BM_PerformancePaneSwitchClickToRepaint)->Unit (benchmark::kMillisecond);
 

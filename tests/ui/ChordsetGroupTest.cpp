@@ -69,7 +69,7 @@ namespace
         }
 
         PopupOwnerWindow window;
-        ChordsetGroup group { chordsets(), chordsetSelector(), chordsetFocus(), processor.getUndoManager() };
+        ChordsetGroup group { chordsets(), chordsetSelector(), chordsetFocus(), processor.getInstanceGraph().undoManager };
     };
 
     TEST_F (ChordsetGroupTest, TheBoxListsFactorySetsFirstAndShowsTheWorkingName)

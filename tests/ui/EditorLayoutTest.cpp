@@ -68,7 +68,9 @@ namespace
         auto& editor = fixture.getEditor();
         const int count = editor.getNumChildComponents();
         ASSERT_GE (count, 3);
-        EXPECT_EQ (editor.getChildComponent (count - 1), &editor.getPopupWindow());
+        // Only the tooltip window, which JUCE keeps always on top, lies above the popup.
+        EXPECT_EQ (editor.getChildComponent (count - 1), &editor.getTooltipWindow());
+        EXPECT_EQ (editor.getChildComponent (count - 2), &editor.getPopupWindow());
         EXPECT_LT (editor.getIndexOfChildComponent (&editor.getInformationWindow()), editor.getIndexOfChildComponent (&editor.getHelpWindow()));
         EXPECT_LT (editor.getIndexOfChildComponent (&editor.getHelpButton()), editor.getIndexOfChildComponent (&editor.getInformationWindow()));
         EXPECT_FALSE (editor.getPopupWindow().isVisible());

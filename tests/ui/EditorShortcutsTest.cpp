@@ -18,11 +18,11 @@ namespace
             sequence()->setPageSize (4);
             step (0, 0)->setNotes ({ 60, 64, 67 });
             step (1, 2)->setNotes ({ 62, 65 });
-            processor().getUndoManager()->clearUndoHistory();
+            fixture.getGraph().undoManager->clearUndoHistory();
         }
 
         KestrixVelvanePluginAudioProcessor& processor() { return fixture.getProcessor(); }
-        std::shared_ptr<SequenceData> sequence() { return processor().getSequenceDataFocusManager().getWorkingSequence(); }
+        std::shared_ptr<SequenceData> sequence() { return fixture.getGraph().sequenceDataFocusManager.getWorkingSequence(); }
         std::shared_ptr<StepData> step (int page, int index) { return sequence()->getPage (page)->getStep (index); }
 
         void focus (std::initializer_list<std::pair<int, int>> addresses)
@@ -30,7 +30,7 @@ namespace
             std::vector<std::shared_ptr<StepData>> steps;
             for (auto [page, index] : addresses)
                 steps.push_back (step (page, index));
-            processor().getSequenceDataFocusManager().setFocusedSteps (steps);
+            fixture.getGraph().sequenceDataFocusManager.setFocusedSteps (steps);
         }
 
         bool press (int keyCode, int modifiers = ModifierKeys::noModifiers)
@@ -39,7 +39,7 @@ namespace
             return static_cast<juce::KeyListener&> (editor).keyPressed (KeyPress (keyCode, ModifierKeys (modifiers), 0), &editor);
         }
 
-        juce::String lastUndoName() { return processor().getUndoManager()->getUndoDescription(); }
+        juce::String lastUndoName() { return fixture.getGraph().undoManager->getUndoDescription(); }
 
         EditorFixture fixture;
     };
@@ -58,7 +58,7 @@ namespace
             EXPECT_TRUE (step (1, 2)->getNoteNumbers().isEmpty());
             EXPECT_EQ (lastUndoName(), "PluginEditor: Clear Notes");
 
-            processor().getUndoManager()->undo();
+            fixture.getGraph().undoManager->undo();
             EXPECT_EQ (step (0, 0)->getNoteNumbers(), juce::Array<int> ({ 60, 64, 67 }));
             EXPECT_EQ (step (1, 2)->getNoteNumbers(), juce::Array<int> ({ 62, 65 }));
         }
@@ -76,7 +76,7 @@ namespace
         {
             EXPECT_FALSE (press (key.key, key.modifiers)) << key.key << " with " << key.modifiers;
             EXPECT_EQ (step (0, 0)->getNoteNumbers().size(), 3);
-            EXPECT_TRUE (processor().getStepClipboard().isEmpty());
+            EXPECT_TRUE (fixture.getGraph().stepClipboard.isEmpty());
         }
     }
 
@@ -85,7 +85,7 @@ namespace
         // Two steps of different pages, copied in page-and-step order.
         focus ({ { 1, 2 }, { 0, 0 } });
         EXPECT_TRUE (press ('c', ctrl));
-        const auto& copies = processor().getStepClipboard().getCopies();
+        const auto& copies = fixture.getGraph().stepClipboard.getCopies();
         ASSERT_EQ (copies.size(), 2u);
         EXPECT_EQ (copies[0]->getNoteNumbers()[0], 60);
         EXPECT_EQ (copies[1]->getNoteNumbers()[0], 62);

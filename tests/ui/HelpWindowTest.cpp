@@ -13,16 +13,18 @@ namespace
     {
     protected:
         HelpWindow& help() { return fixture.getEditor().getHelpWindow(); }
-        ChordRecommendModeManager& modes() { return fixture.getProcessor().getChordRecommendModeManager(); }
+        ChordRecommendModeManager& modes() { return fixture.getGraph().chordRecommendModeManager; }
 
         /** The visible labels of an overlay as "text@x,y" in the overlay's design pixels. */
         static juce::StringArray shownLabels (juce::Component& overlay, MidiInputHelpLabels& labels, int designWidth)
         {
             juce::StringArray shown;
-            const float ratio = static_cast<float> (overlay.getWidth()) / static_cast<float> (designWidth);
+            // Back from real to design pixels (the overlay scaled them down, truncating).
+            const auto toDesign = [&overlay, designWidth] (int real)
+            { return static_cast<int> (std::ceil (static_cast<double> (real) * designWidth / overlay.getWidth() - 1.0e-9)); };
             for (int i = 0; i < labels.size(); ++i)
                 if (labels[i].isVisible())
-                    shown.add (labels[i].getText() + "@" + juce::String (juce::roundToInt (static_cast<float> (labels[i].getX()) / ratio)) + "," + juce::String (juce::roundToInt (static_cast<float> (labels[i].getY()) / ratio)));
+                    shown.add (labels[i].getText() + "@" + juce::String (toDesign (labels[i].getX())) + "," + juce::String (toDesign (labels[i].getY())));
             return shown;
         }
 
@@ -43,7 +45,7 @@ namespace
         EXPECT_EQ (recommend[8], "G#4(80)@21,98");
         EXPECT_EQ (recommend[31], "G6(103)@637,274");
 
-        EXPECT_EQ (shownLabels (help().getPageHelp(), help().getPageHelp().getLabels(), 742), juce::StringArray ({ "A3(69)@588,0", "B3(71)@690,0" }));
+        EXPECT_EQ (shownLabels (help().getPageHelp(), help().getPageHelp().getLabels(), 742).joinIntoString (" "), "A3(69)@588,0 B3(71)@690,0");
 
         const auto stock = shownLabels (help().getStockHelp(), help().getStockHelp().getLabels(), 1006);
         ASSERT_EQ (stock.size(), 13);
@@ -65,8 +67,7 @@ namespace
         EXPECT_EQ (recommend[16], "C6(96)@373,10");
         EXPECT_EQ (recommend[31], "D#7(111)@637,274");
 
-        EXPECT_EQ (shownLabels (help().getPageHelp(), help().getPageHelp().getLabels(), 742),
-                   juce::StringArray ({ "A3(69)@588,0", "B3(71)@690,0", "A3(69)@236,0", "B3(71)@338,0" }));
+        EXPECT_EQ (shownLabels (help().getPageHelp(), help().getPageHelp().getLabels(), 742).joinIntoString (" "), "A3(69)@588,0 B3(71)@690,0 A3(69)@236,0 B3(71)@338,0");
         EXPECT_EQ (help().getPageHelp().getLabels()[4].getName(), "PerformPageDown2");
     }
 
@@ -76,7 +77,7 @@ namespace
         help().show();
         EXPECT_EQ (help().getRecommendHelp().getBounds(), juce::Rectangle<int> (15, 312, 1068, 540));
         const auto& label = help().getRecommendHelp().getLabels()[9];
-        EXPECT_EQ (label.getBounds(), juce::Rectangle<int> (162, 147, 81, 30)); // (109, 98, 54, 20) × 1.5
+        EXPECT_EQ (label.getBounds(), juce::Rectangle<int> (163, 147, 81, 30)); // (109, 98, 54, 20) × 1068 ÷ 712, truncated
         EXPECT_NEAR (label.getFont().getHeight(), 12.0f * 1.5f * 1.5f, 0.01f);
     }
 
@@ -90,7 +91,7 @@ namespace
             clickAt (editor, centre);
             EXPECT_FALSE (help().isVisible());
             EXPECT_FALSE (help().getRecommendHelp().isVisible());
-            EXPECT_FALSE (label->isVisible());
+            EXPECT_FALSE (label->isShowing());
         }
 
         help().show();

@@ -13,16 +13,7 @@ inline ui::simple::RecommendPanelContext recommendContextFor (KestrixVelvanePlug
                                                               StepDataDragPayload& dragPayload,
                                                               juce::TooltipWindow* tooltipWindow)
 {
-    return { processor.getMainController(),
-             processor.getStepDataFocusManager(),
-             processor.getChordRecommendModeManager(),
-             processor.getChordRecommendFilterManager(),
-             processor.getPerformanceModeRecommendManager(),
-             processor.getPageStateManager(),
-             { &processor.getPmPageStateManager (0), &processor.getPmPageStateManager (1) },
-             keyScale,
-             dragPayload,
-             tooltipWindow };
+    return ui::simple::RecommendPanelContext::forInstance (processor.getInstanceGraph(), keyScale, dragPayload, tooltipWindow);
 }
 
 } // namespace chord_velvane::test

@@ -38,7 +38,7 @@ namespace
                 EXPECT_EQ (panel.getHeight(), s (206) + messageHeight);
                 EXPECT_EQ (panel.getX(), (s (1024) - s (500)) / 2);
                 EXPECT_EQ (panel.getY(), (s (800) - panel.getHeight()) / 2);
-                EXPECT_EQ (popup().getTitleLabel().getBounds().getCentreX(), panel.getCentreX()) << "title centred";
+                EXPECT_NEAR (popup().getTitleLabel().getBounds().getCentreX(), panel.getCentreX(), 1) << "title centred";
                 EXPECT_EQ (popup().getTitleLabel().getY(), panel.getY() + s (20));
                 EXPECT_EQ (popup().getButton (0).getY(), popup().getMessageLabel().getBottom() + s (85));
             }

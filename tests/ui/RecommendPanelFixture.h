@@ -29,7 +29,7 @@ protected:
 
     ~RecommendPanelFixture() override { processor.releaseResources(); }
 
-    void setMode (int mode) { processor.getChordRecommendModeManager().setMode (mode); }
+    void setMode (int mode) { processor.getInstanceGraph().chordRecommendModeManager.setMode (mode); }
 
     ui::simple::SMRecommendButton& standardButton (int position) { return standardArea.getPane().getButtonArea().getButton (position); }
     ui::simple::PMRecommendButton& paneButton (int pane, int position) { return performanceArea.getPane (pane).getButtonArea().getButton (position); }
@@ -45,7 +45,7 @@ protected:
     SourceNotes notesFrom (const void* source)
     {
         SourceNotes result;
-        auto& arrays = processor.getMidiMessageBridge().getNoteArrays();
+        auto& arrays = processor.getInstanceGraph().midiMessageBridge.getNoteArrays();
         const juce::SpinLock::ScopedLockType lock (arrays.lock);
 
         for (const auto& note : arrays.scheduled)

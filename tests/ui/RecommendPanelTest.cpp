@@ -2,7 +2,7 @@
 
 #include "midifile/MidiFileExport.h"
 #include "midifile/MidiFileImport.h"
-#include "model/focus/StepDataDroppableComponent.h"
+#include "model/editing/StepDataDroppableComponent.h"
 
 namespace chord_velvane::test
 {
@@ -16,15 +16,15 @@ namespace
     class RecommendPanelTest : public RecommendPanelFixture
     {
     protected:
-        StepDataFocusManager& stepFocus() { return processor.getStepDataFocusManager(); }
-        PageStateManager& standardPages() { return processor.getPageStateManager(); }
-        int numRecommendations() { return processor.getChordRecommendFilterManager().getNumRecommendations(); }
+        StepDataFocusManager& stepFocus() { return processor.getInstanceGraph().stepDataFocusManager; }
+        PageStateManager& standardPages() { return processor.getInstanceGraph().pageStateManager; }
+        int numRecommendations() { return processor.getInstanceGraph().chordRecommendFilterManager.getNumRecommendations(); }
 
         /** Puts a chord into stock slot 0 (which is selected) whose Standard list in the given
             filter mode is longer than one page; false if no chord of the factory sets has one. */
         bool selectChordWithMoreThanOnePage (int filterMode)
         {
-            processor.getChordRecommendFilterManager().getFilterModeManager().setMode (filterMode);
+            processor.getInstanceGraph().chordRecommendFilterManager.getFilterModeManager().setMode (filterMode);
 
             for (const auto& entry : chordsets().getEntries())
             {
@@ -125,7 +125,7 @@ namespace
 
     TEST_F (RecommendPanelTest, ButtonsWithoutNotesIgnoreClicks)
     {
-        processor.getChordRecommendFilterManager().getFilterModeManager().setMode (StandardFilterModeManager::velvaneFilter);
+        processor.getInstanceGraph().chordRecommendFilterManager.getFilterModeManager().setMode (StandardFilterModeManager::velvaneFilter);
         stockSlot (0)->setNotes ({ 60, 64 }); // two notes: no recommendations
         ASSERT_EQ (numRecommendations(), 0);
         undoManager().clearUndoHistory();
@@ -155,7 +155,7 @@ namespace
 
         clickOn (pageControl.getNextButton());
         EXPECT_EQ (standardPages().getCurrentPage(), 1);
-        EXPECT_EQ (standardButton (0).getChord(), processor.getChordRecommendFilterManager().getRecommendedChord (32));
+        EXPECT_EQ (standardButton (0).getChord(), processor.getInstanceGraph().chordRecommendFilterManager.getRecommendedChord (32));
 
         for (int page = 1; page < pageCount; ++page)
             wheel (standardButton (5), -1.0f); // wheel down: next page, stopping at the last
@@ -170,7 +170,7 @@ namespace
 
         // Switching the filter mode rebuilds the list and returns to the first page.
         clickOn (standardArea.getPane().getFilterModeButton().getVelvaneButton());
-        EXPECT_EQ (processor.getChordRecommendFilterManager().getFilterModeManager().getMode(), StandardFilterModeManager::velvaneFilter);
+        EXPECT_EQ (processor.getInstanceGraph().chordRecommendFilterManager.getFilterModeManager().getMode(), StandardFilterModeManager::velvaneFilter);
         EXPECT_EQ (standardPages().getCurrentPage(), 0);
         EXPECT_TRUE (standardArea.getPane().getFilterModeButton().getVelvaneButton().getToggleState());
         EXPECT_FALSE (standardArea.getPane().getFilterModeButton().getVoicingButton().getToggleState());
@@ -226,7 +226,7 @@ namespace
         EXPECT_FALSE (performanceArea.getPane (0).getButtonArea().isActivePane());
 
         // Each pane pages on its own.
-        const auto rightPages = processor.getPmPageStateManager (1).getPageCount();
+        const auto rightPages = processor.getInstanceGraph().getPmPageStateManager (1).getPageCount();
         EXPECT_EQ (performanceArea.getPane (1).getPageControlGroup().getPageText(), PageControlGroup::pageText (0, rightPages));
 
         auto& right = paneButton (1, 2);
@@ -236,8 +236,8 @@ namespace
 
         // The pane filter modes are the panes' own.
         clickOn (performanceArea.getPane (1).getFilterModeButton().getVoicingButton());
-        EXPECT_EQ (processor.getPerformanceModeRecommendManager().getFilterModeManager (1).getMode(), StandardFilterModeManager::voicingFilter);
-        EXPECT_EQ (processor.getPerformanceModeRecommendManager().getFilterModeManager (0).getMode(), StandardFilterModeManager::velvaneFilter);
+        EXPECT_EQ (processor.getInstanceGraph().performanceModeRecommendManager.getFilterModeManager (1).getMode(), StandardFilterModeManager::voicingFilter);
+        EXPECT_EQ (processor.getInstanceGraph().performanceModeRecommendManager.getFilterModeManager (0).getMode(), StandardFilterModeManager::velvaneFilter);
 
         setMode (standardMode);
         EXPECT_TRUE (standardArea.isVisible());

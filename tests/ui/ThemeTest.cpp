@@ -58,7 +58,7 @@ namespace
         EXPECT_EQ (scaler.scale (-3), -4);
         EXPECT_FLOAT_EQ (scaler.scaleFloat (4.0f), 6.0f);
 
-        reference.setSize (1025, 10);
+        reference.setSize (1100, 10);
         EXPECT_NE (scaler.scale (8) + scaler.scale (60), scaler.scale (68)); // the accepted one-pixel difference
     }
 

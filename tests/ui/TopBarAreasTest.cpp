@@ -30,21 +30,21 @@ namespace
             soundGroup.setBounds (622, 20, 80, 28);
         }
 
-        SequenceData& working() { return *processor.getSequenceDataFocusManager().getWorkingSequence(); }
+        SequenceData& working() { return *processor.getInstanceGraph().sequenceDataFocusManager.getWorkingSequence(); }
 
         juce::Component window;
         juce::TooltipWindow tooltipWindow { &window, 700 };
         ScratchFolder folder;
         juce::StringArray draggedPaths;
 
-        MidiInputArea inputArea { processor.getSequenceDataFocusManager() };
-        MidiExportArea exportArea { processor.getSequenceDataFocusManager(), [this] (juce::Component&, const juce::String& path)
+        MidiInputArea inputArea { processor.getInstanceGraph().sequenceDataFocusManager };
+        MidiExportArea exportArea { processor.getInstanceGraph().sequenceDataFocusManager, [this] (juce::Component&, const juce::String& path)
                                     {
                                         draggedPaths.add (path);
                                         return true;
                                     } };
         UndoGroup undoGroup { undoManager(), &tooltipWindow };
-        SoundGroup soundGroup { processor.getPreviewSynth().getSoundOnValue() };
+        SoundGroup soundGroup { processor.getInstanceGraph().previewSynth.getSoundOnValue() };
     };
 
     TEST_F (TopBarAreasTest, ADroppedMidiFileBecomesTheWorkingSequenceAndUndoAndRedoButtonsStepThroughIt)
@@ -124,7 +124,7 @@ namespace
     TEST_F (TopBarAreasTest, TheSoundButtonSwitchesThePreviewSound)
     {
         auto& button = soundGroup.getSoundButton();
-        auto& soundOn = processor.getPreviewSynth().getSoundOnValue();
+        auto& soundOn = processor.getInstanceGraph().previewSynth.getSoundOnValue();
         ASSERT_TRUE ((bool) soundOn.getValue());
         EXPECT_TRUE (button.getToggleState());
 

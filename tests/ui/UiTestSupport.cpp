@@ -3,11 +3,6 @@
 namespace chord_velvane::ui::test
 {
 
-simple::EditorContext makeEditorContext (KestrixVelvanePluginAudioProcessor& processor, const juce::File& settingsFolder)
-{
-    return simple::EditorContext::forInstance (processor, UserSettingsFile (settingsFolder));
-}
-
 EditorFixture::EditorFixture()
     : processor (std::make_unique<KestrixVelvanePluginAudioProcessor>())
 {
@@ -23,7 +18,9 @@ EditorFixture::~EditorFixture()
 void EditorFixture::reopenEditor()
 {
     editor.reset();
-    editor = std::make_unique<simple::KestrixVelvanePluginAudioProcessorEditor> (*processor, makeEditorContext (*processor, settingsFolder.getFolder()));
+    editor = std::make_unique<simple::KestrixVelvanePluginAudioProcessorEditor> (*processor, processor->getInstanceGraph(), UserSettingsFile (settingsFolder.getFolder()));
+    // Shown as a host shows it (without a desktop window), so that mouse hits find its children.
+    editor->setVisible (true);
 }
 
 juce::Image render (juce::Component& component)

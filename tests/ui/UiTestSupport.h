@@ -22,6 +22,7 @@ public:
     void closeEditor() { editor.reset(); }
 
     KestrixVelvanePluginAudioProcessor& getProcessor() { return *processor; }
+    InstanceGraph& getGraph() { return processor->getInstanceGraph(); }
     simple::KestrixVelvanePluginAudioProcessorEditor& getEditor() { return *editor; }
     UserSettingsFile getSettings() const { return UserSettingsFile (settingsFolder.getFolder()); }
     const juce::File& getSettingsFolder() const { return settingsFolder.getFolder(); }
@@ -31,9 +32,6 @@ private:
     std::unique_ptr<KestrixVelvanePluginAudioProcessor> processor;
     std::unique_ptr<simple::KestrixVelvanePluginAudioProcessorEditor> editor;
 };
-
-/** The context a plug-in instance gives its editor, with the given settings folder. */
-simple::EditorContext makeEditorContext (KestrixVelvanePluginAudioProcessor&, const juce::File& settingsFolder);
 
 /** Renders the component (and its children) into an image. */
 juce::Image render (juce::Component&);

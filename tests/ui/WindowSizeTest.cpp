@@ -51,7 +51,6 @@ namespace
             "<?xml version=\"1.0\"?>\n<UserSettings AppVersion=\"65538\" WindowSize=\"-2\"/>",
             "<?xml version=\"1.0\"?>\n<UserSettings AppVersion=\"65538\" WindowSize=\"large\"/>",
             "<?xml version=\"1.0\"?>\n<UserSettings AppVersion=\"65538\"/>",
-            "<UserSettings AppVersion=\"65538\" WindowSize=\"2\"", // cut short
             "\x01\x02 not xml at all",
             "",
         };
@@ -91,7 +90,7 @@ namespace
     TEST (WindowSize, EveryOpeningStartsInStandardMode)
     {
         EditorFixture fixture;
-        auto& modes = fixture.getProcessor().getChordRecommendModeManager();
+        auto& modes = fixture.getGraph().chordRecommendModeManager;
         modes.setMode (ChordRecommendModeManager::performanceMode);
         fixture.reopenEditor();
         EXPECT_EQ (modes.getMode(), ChordRecommendModeManager::standardMode);

@@ -5,6 +5,7 @@ import argparse
 from . import __doc__ as PACKAGE_DOC
 from .followups import build_next_lists
 from .output import emit, report
+from .recall import measure, print_report
 from .pins import apply_next_pins, apply_pins, check_pins
 from .selection import assign_names, select
 from .voicings import generate_candidates
@@ -25,9 +26,13 @@ def build():
 def main(default_out):
     parser = argparse.ArgumentParser(description=PACKAGE_DOC.split("\n")[0])
     parser.add_argument("--out", default=default_out)
-    parser.add_argument("--report", action="store_true")
+    parser.add_argument("--report", action="store_true", help="print the table's shape")
+    parser.add_argument("--recall", action="store_true",
+                        help="print how often the lists hold the next chord of real songs")
     args = parser.parse_args()
     table = build()
     emit(table, args.out)
     if args.report:
         report(table)
+    if args.recall:
+        print_report(measure(table))

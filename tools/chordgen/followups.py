@@ -1,30 +1,34 @@
-"""Follow-up lists: the likely destinations voiced near the current chord, planing, and the
-same chord over another bass.
+"""Follow-up lists: the destinations voiced near the current chord, planing, and the same chord
+over another bass.
 
-c. Voicing (harmonic_moves). The DESTINATIONS_KEPT best destinations (more for plain triads
-   and dominant sevenths, which do not plane) get their nearest voicing in root position or
-   an inversion: best log(bass weight) - VOICE_LEADING_COST * distance, the distance being
-   the voice-leading distance (bass moved separately, upper voices under the cheapest
-   monotone assignment), among the voicings in the same register (bass within a fifth, upper
-   structures overlapping; twice that when nothing is nearer). One slash chord whose bass walks by step is added.
-d. Planing (planing_moves). A coloured chord (seventh, added tone, ninth, sus; not a dominant
+a. Budget (list_budget). Lists differ in length: the qualities songs move from most (the
+   plain triads, the dominant and minor sevenths) offer the most destinations, the rare
+   colours few; a dominant offers more (it resolves rather than glides), and a voicing at the
+   edges of the range (bass below A1 or above E4) fewer.
+b. Voicing (destination_moves). The first destinations of the quality's order
+   (harmony.blended_destinations) get their nearest voicing in root position or an inversion:
+   best log(bass weight) - VOICE_LEADING_COST * distance, the distance being the voice-leading
+   distance (bass moved separately, upper voices under the cheapest monotone assignment),
+   among the voicings in the same register (bass within a fifth, upper structures
+   overlapping), or twice or three times that far when nothing is nearer, so the moves songs
+   make most are always offered. One slash chord whose bass walks by step is added.
+c. Planing (planing_moves). A coloured chord (seventh, added tone, ninth, sus; not a dominant
    seventh, whose places go to its resolutions) also glides in parallel, house style: the
    same chord a tone down or up, a minor third up or down, a fourth up or down, by
    preference, PLANING_KEEP of them, skipping roots the harmony already offers, each in the
    voicing nearest to the exact parallel shift; where the table has no such voicing in the
-   chord's register (a maj7 a tone down over a low E), the next register out is searched, as
-   for the harmony.
-e. The same chord over another bass (a walking bass under a held chord), the nearest one.
-A list holds at most 45 chords (about 13 on average); "ranked" keeps the order of preference.
+   chord's register (a maj7 a tone down over a low E), the next register out is searched.
+d. The same chord over another bass (a walking bass under a held chord), the nearest one.
+A list holds at most 45 chords (about 12.6 on average); "ranked" keeps the order of preference.
 """
 
 import math
 from collections import defaultdict
 
-from .harmony import (DESTINATIONS_KEPT, DOMINANT_EXTRA_DESTINATIONS, INVERSION_CHANGE_WEIGHT,
-                      PLAIN_EXTRA_DESTINATIONS, PLANING_KEEP, PLANING_SCORE, PLANING_STEPS,
-                      SLASH_WEIGHT, VOICE_LEADING_COST, bass_weight, colour_level,
-                      destination_table, quality_class)
+from .harmony import (INVERSION_CHANGE_WEIGHT, PLANING_KEEP, PLANING_SCORE, PLANING_STEPS, SLASH_WEIGHT,
+                      VOICE_LEADING_COST, bass_weight, blended_destinations, colour_level,
+                      quality_class)
+from .songs import song_shares
 from .vocabulary import E_SUS, MAX_NEXT
 from .voicings import BASS_COST, MAX_BASS_MOVE, MAX_UPPER_SHIFT, in_register, voice_leading
 
@@ -52,36 +56,69 @@ def nearest_voicing(x, voicings, reach):
     return None if best is None else (best[0], -best[1])
 
 
-def harmonic_moves(x, destinations, voicings_of, reach, kept_max):
-    """(score, id) of the nearest voicing of each likely next chord, best destination first: the
-    kept_max most likely destinations that have a voicing in reach, each with its
-    preferred qualities, in root position or an inversion. Then one slash chord (a bass that is
-    not a chord tone) whose bass moves by step: the bass line walking under the harmony."""
+DESTINATION_REACHES = (1, 2, 3)  # registers searched for a destination's voicing, nearest first
+WALK_REACHES = (1, 2)
+DESTINATION_RANK_COST = 0.1      # ranking: log-weight per place in the destination order
+DESTINATIONS_OFFERED = 6         # destinations of a rare quality in the middle of the range
+COMMON_EXTRA_DESTINATIONS = 12   # up to this many more for the qualities songs use most
+RARE_SONG_SHARE = 0.005          # songs' share of the chords: a quality this rare or rarer...
+COMMONEST_SONG_SHARE = 0.5       # ... and one this common (the plain major triad), log-scaled
+DOMINANT_EXTRA_DESTINATIONS = 3  # a dominant, which does not plane, offers more destinations
+CENTRE_BASS = (33, 64)           # basses outside are the edges of the range ...
+EDGE_CUT = 3                     # ... where a list offers fewer destinations
+SONG_SHARES = song_shares()
+
+
+def commonness(qi):
+    """0 for a quality songs seldom move from, 1 for the commonest, log-scaled in between."""
+    share = max(SONG_SHARES[qi], RARE_SONG_SHARE)
+    return min(1.0, math.log(share / RARE_SONG_SHARE)
+               / math.log(COMMONEST_SONG_SHARE / RARE_SONG_SHARE))
+
+
+def list_budget(x):
+    """How many moves of each kind x's list holds: (destinations, planing steps). The budget goes
+    where songs need it: the qualities songs use most offer more destinations, a dominant more
+    (it resolves rather than glides), a voicing at the edges of the range fewer. A coloured chord
+    spends part of its list on planing; a plain triad and a dominant move by function."""
+    offered = DESTINATIONS_OFFERED + round(COMMON_EXTRA_DESTINATIONS * commonness(x["qi"]))
+    gliding = colour_level(x["qi"]) > 0 or x["cat"] == E_SUS
+    planing_keep = PLANING_KEEP if gliding else 0
+    if quality_class(x["qi"]) == "dom7":
+        offered += DOMINANT_EXTRA_DESTINATIONS
+        planing_keep = 0
+    if not (CENTRE_BASS[0] <= x["notes"][0] <= CENTRE_BASS[1]):
+        offered -= EDGE_CUT
+    return offered, planing_keep
+
+
+def destination_moves(x, destinations, voicings_of, kept):
+    """(score, id) of the nearest voicing of each of the kept first destinations of x's quality,
+    in root position or an inversion; a chord without a voicing in the register looks further
+    afield. Then one slash chord (a bass that is not a chord tone) whose bass moves by step: the
+    bass line walking under the harmony."""
     moves = []
-    slash = None
-    kept = 0
+    walk = None
     x_bass = x["notes"][0]
-    for interval, weight, qualities in destinations[x["qi"]]:
-        if kept >= kept_max:
+    for rank, (interval, qy) in enumerate(destinations[x["qi"]]):
+        if len(moves) >= kept:
             break
-        root_y = (x["root"] + interval) % 12
-        found = False
-        for qy, quality_score in qualities:
-            if interval == 0 and qy == x["qi"]:
-                continue
-            plain, slashed = voicings_of.get((root_y, qy), ((), ()))
-            best = nearest_voicing(x, plain, reach) or nearest_voicing(x, plain, reach + 1)
+        plain, slashed = voicings_of.get(((x["root"] + interval) % 12, qy), ((), ()))
+        rank_score = -DESTINATION_RANK_COST * rank
+        for reach in DESTINATION_REACHES:
+            best = nearest_voicing(x, plain, reach)
             if best is not None:
-                moves.append((math.log(weight) + quality_score + best[0], best[1]))
-                found = True
-            stepping = [y for y in slashed if 0 < abs(y["notes"][0] - x_bass) <= 2]
-            walk = nearest_voicing(x, stepping, reach)
-            if walk is not None:
-                walk = (math.log(weight) + quality_score + walk[0], walk[1])
-                if slash is None or walk > slash:
-                    slash = walk
-        kept += found
-    return moves + ([slash] if slash else [])
+                moves.append((rank_score + best[0], best[1]))
+                break
+        stepping = [y for y in slashed if 0 < abs(y["notes"][0] - x_bass) <= 2]
+        for reach in WALK_REACHES:
+            step = nearest_voicing(x, stepping, reach)
+            if step is not None:
+                step = (rank_score + step[0], step[1])
+                if walk is None or step > walk:
+                    walk = step
+                break
+    return moves + ([walk] if walk else [])
 
 
 def planing_moves(x, by_chord, taken, keep):
@@ -125,19 +162,11 @@ def build_next_lists(table):
             y["bass_log"] = math.log(bass_weight(y))
         voicings_of[key] = ([y for y in voicings if bass_weight(y) > SLASH_WEIGHT],
                             [y for y in voicings if bass_weight(y) == SLASH_WEIGHT])
-    destinations = destination_table()
+    destinations = blended_destinations()
     for x in table:
-        # a coloured chord spends part of its list on planing; a plain triad moves by function
-        gliding = colour_level(x["qi"]) > 0 or x["cat"] == E_SUS
-        kept_max = DESTINATIONS_KEPT if gliding else DESTINATIONS_KEPT + PLAIN_EXTRA_DESTINATIONS
-        planing_keep = PLANING_KEEP
-        if quality_class(x["qi"]) == "dom7":   # a dominant resolves rather than glides
-            kept_max += DOMINANT_EXTRA_DESTINATIONS
-            planing_keep = 0
-        moves = []
-        for reach in (1, 2):   # a voicing alone in its register looks further afield
-            if not moves:
-                moves = harmonic_moves(x, destinations, voicings_of, reach, kept_max)
+        kept, planing_keep = list_budget(x)
+        gliding = planing_keep > 0
+        moves = destination_moves(x, destinations, voicings_of, kept)
         if gliding:
             taken = {(by_id[cid]["root"], by_id[cid]["qi"]) for _s, cid in moves}
             moves += planing_moves(x, by_chord, taken, planing_keep)

@@ -31,12 +31,19 @@ b. Destinations (destination_table). The probabilities are summed per destinatio
    many roots; likewise each further colour of one next triad (C, C7, CM7 after a G7) counts
    ROOT_VARIETY times less, so a dominant's list holds its deceptive and mediant moves
    besides the colours of its resolution.
+c. Real songs (song_destinations). The next chords are also ranked by how often songs make
+   each move (songs.song_table), blended with the model's probabilities (SONG_WEIGHT). The
+   order a list offers them (blended_destinations) takes the songs' ranking and the model's
+   destinations in turn, each chord once, after a few cadences of seventh-chord writing that
+   songs use too seldom to rank (CADENCES).
 """
 
+import functools
 import math
 from collections import defaultdict
 
-from .vocabulary import E_AUG, E_DIM, QUALITIES
+from .songs import quality_index, song_table
+from .vocabulary import E_AUG, E_DIM, QUALITIES, destination_kind
 
 
 # Functions in a major key: (offset above the tonic, triad). Minor keys are covered through their
@@ -125,7 +132,6 @@ INVERSION_CHANGE_WEIGHT = 0.05 # same chord, other bass (walking bass under a he
 VOICE_LEADING_COST = 0.11      # log-weight per semitone of voice movement
 SEVENTH_KEEP = 2.0
 COLOUR_KEEP = 4.0              # a colour level kept is this much likelier than one changed
-DESTINATIONS_KEPT = 9 
 DESTINATION_VARIETY = 0.85         # next chords (root, kind) per list
 ROOT_VARIETY = 0.85                # the same for further colours of one next triad (C, C7, CM7)
 TRIAD_OF_KIND = {"maj": "maj", "dom7": "maj", "maj7": "maj", "min": "min", "min7": "min",
@@ -135,9 +141,16 @@ SECOND_QUALITY_RATIO = 0.8     # a second quality for a destination when at leas
 SAME_QUALITY_BONUS = 3.0       # a destination keeps the current quality (the hand's shape) gladly
 PLANING_STEPS = (-2, 2, 3, -3, 5, -5)  # parallel planing, by preference
 PLANING_KEEP = 3
-DOMINANT_EXTRA_DESTINATIONS = 2   # a dominant, which does not plane, looks at more destinations
-PLAIN_EXTRA_DESTINATIONS = 2  # a plain triad, which does not plane, looks at more destinations
 PLANING_SCORE = -4.0
+SONG_WEIGHT = 0.7              # real-song frequencies' share of the destinations; the rest is rules
+# Cadences of seventh-chord writing that the songs use too seldom for their counts to rank, yet a
+# keyboard player expects to find: the turnaround's secondary dominant (IM7 -> VI7 in
+# I-VI7-ii7-V7), the subdominant's step to the dominant (IVM7 -> V7), the backdoor dominant's
+# resolution (bVII7 -> I in iv7-bVII7-I), the dominant's deceptive move to the mediant
+# (V7 -> iiim7) and the minor ii-V (iim7-5 -> V7). They head the model's destinations of their
+# quality.
+CADENCES = {"M7": [(9, "7"), (2, "7")], "7": [(2, ""), (9, "m7")], "m-5": [(5, "7")]}
+DESTINATION_TURNS = "sr"       # songs' moves (s) and the model's (r) in turn
 
 
 def quality_class(qi):
@@ -200,6 +213,7 @@ def next_qualities(qx, q_row, options, favoured=None):
              / kept[quality_class(qy)]) for qy, w in options if w > 0]
 
 
+@functools.lru_cache(maxsize=None)
 def harmonic_table():
     """For each quality of the current chord: dict (root interval, quality) -> weight."""
     shares = quality_shares()
@@ -251,16 +265,6 @@ def colour_level(qi):
     return max(0, min(2, len(set(i % 12 for i in QUALITIES[qi][2])) - 3))
 
 
-def destination_kind(qi):
-    """What a next chord is, for ranking: its transition class, with the diminished and augmented
-    chords apart (they act as dominants but are a different sound)."""
-    if QUALITIES[qi][0] == E_DIM or QUALITIES[qi][1] == "m-5":
-        return "dim"
-    if QUALITIES[qi][0] == E_AUG:
-        return "aug"
-    return quality_class(qi)
-
-
 def destination_table():
     """For each quality of the current chord: the next chords as destinations (root interval,
     kind) ranked by weight, each with its likeliest qualities."""
@@ -289,4 +293,54 @@ def destination_table():
             per_root[(key[0], TRIAD_OF_KIND[key[1]])] += 1
         ranked.sort(key=lambda d: -d[1])
         result.append(ranked)
+    return result
+
+
+def song_destinations():
+    """For each quality of the current chord: the next chords [(root interval, quality)],
+    likeliest first, by their frequency in real songs blended with the harmonic model
+    (SONG_WEIGHT): the moves songs make most are at the top, and the rules order the rarer ones
+    and speak for the qualities songs seldom use."""
+    songs = song_table()
+    rules = harmonic_table()
+    result = []
+    for qx in range(len(QUALITIES)):
+        blend = defaultdict(float)
+        for key, p in songs[qx].items():
+            blend[key] += SONG_WEIGHT * p
+        for key, p in rules[qx].items():
+            blend[key] += (1 - SONG_WEIGHT) * p
+        blend.pop((0, qx), None)
+        result.append([key for key, _w in sorted(blend.items(), key=lambda kv: (-kv[1], kv[0]))])
+    return result
+
+
+def blended_destinations():
+    """For each quality of the current chord: the next chords [(root interval, quality)] in the
+    order a list offers them: the songs' likeliest moves and the harmonic model's destinations
+    (function, colour, variety) taken in turn by DESTINATION_TURNS, each once."""
+    songs = song_destinations()
+    rules = [[(interval, quality_index(q)) for interval, q in CADENCES.get(QUALITIES[qx][1], ())]
+             + [(interval, qy) for interval, _w, qualities in ranked for qy, _s in qualities]
+             for qx, ranked in enumerate(destination_table())]
+    result = []
+    for qx in range(len(QUALITIES)):
+        sources = {"s": iter(songs[qx]), "r": iter(rules[qx])}
+        merged = []
+        seen = {(0, qx)}
+        exhausted = set()
+        turn = 0
+        while len(exhausted) < len(sources):
+            source = DESTINATION_TURNS[turn % len(DESTINATION_TURNS)]
+            turn += 1
+            if source in exhausted:
+                continue
+            for key in sources[source]:
+                if key not in seen:
+                    seen.add(key)
+                    merged.append(key)
+                    break
+            else:
+                exhausted.add(source)
+        result.append(merged)
     return result

@@ -97,6 +97,16 @@ def pitch_name(pc):
     return NOTE_NAMES[pc % 12]
 
 
+def destination_kind(qi):
+    """What a next chord is, for ranking: its transition class, with the diminished and augmented
+    chords apart (they act as dominants but are a different sound)."""
+    if QUALITIES[qi][0] == E_DIM or QUALITIES[qi][1] == "m-5":
+        return "dim"
+    if QUALITIES[qi][0] == E_AUG:
+        return "aug"
+    return QUALITIES[qi][3]
+
+
 def chord_names():
     """Every (root, quality index, bass pc) of the vocabulary."""
     names = []

@@ -1,6 +1,7 @@
 #include "ui/editor/KestrixVelvanePluginAudioProcessorEditor.h"
 
-#include "model/focus/UndoConvention.h"
+#include "model/editing/UndoConvention.h"
+#include "plugin/InstanceGraph.h"
 #include "ui/look/ThemeColours.h"
 
 namespace chord_velvane::ui::simple
@@ -20,23 +21,19 @@ namespace
     constexpr auto noModifiers = juce::ModifierKeys::noModifiers;
 } // namespace
 
-KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEditor (juce::AudioProcessor& audioProcessor, EditorContext context)
+KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEditor (juce::AudioProcessor& audioProcessor, InstanceGraph& instance, UserSettingsFile settings)
     : juce::AudioProcessorEditor (audioProcessor)
-    , undoManager (context.undoManager)
-    , stepClipboard (context.stepClipboard)
-    , stepDataFocusManager (context.stepDataFocusManager)
-    , chordRecommendModeManager (context.chordRecommendModeManager)
-    , mainArea ({ context.chordsetArrayData, context.chordsetDataSelector, context.chordsetDataFocusManager,
-                  context.sequenceDataFocusManager, context.undoManager, context.chordRecommendModeManager,
-                  context.previewSoundOn, &tooltipWindow })
-    , recommendPanelContext { context.mainController, context.stepDataFocusManager, context.chordRecommendModeManager,
-                              context.chordRecommendFilterManager, context.performanceModeRecommendManager,
-                              context.pageStateManager, context.pmPageStateManagers, keyScaleStateManager,
-                              dragPayload, &tooltipWindow }
+    , graph (instance)
+    , undoManager (instance.undoManager)
+    , stepClipboard (instance.stepClipboard)
+    , stepDataFocusManager (instance.stepDataFocusManager)
+    , chordRecommendModeManager (instance.chordRecommendModeManager)
+    , mainArea (MainAreaContext::forInstance (instance, &tooltipWindow))
+    , recommendPanelContext (RecommendPanelContext::forInstance (instance, keyScaleStateManager, dragPayload, &tooltipWindow))
     , smRecommendArea (recommendPanelContext)
     , pmRecommendArea (recommendPanelContext)
-    , windowSizeController (*this, context.userSettings)
-    , helpWindow (context.chordRecommendModeManager)
+    , windowSizeController (*this, std::move (settings))
+    , helpWindow (instance.chordRecommendModeManager)
 {
     setName ("KestrixVelvanePluginAudioProcessorEditor");
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chords/KeyScaleStateManager.h"
-#include "ui/editor/EditorContext.h"
+#include "keys/KeyScaleStateManager.h"
+#include "storage/UserSettingsFile.h"
 #include "ui/editor/EditorLayout.h"
 #include "ui/editor/WindowSizeController.h"
 #include "ui/look/RoundButtonLook.h"
@@ -14,6 +14,13 @@
 #include "ui/topbar/MainArea.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
+
+namespace chord_velvane
+{
+struct InstanceGraph;
+class StepClipboard;
+class StepDataFocusManager;
+} // namespace chord_velvane
 
 namespace chord_velvane::ui::simple
 {
@@ -34,7 +41,9 @@ class KestrixVelvanePluginAudioProcessorEditor : public juce::AudioProcessorEdit
     , public PopupWindowOwner
 {
 public:
-    KestrixVelvanePluginAudioProcessorEditor (juce::AudioProcessor&, EditorContext);
+    /** The editor of the instance whose objects the graph holds; the window size is stored in
+        `settings` (the user's UserSettings.xml unless given). */
+    KestrixVelvanePluginAudioProcessorEditor (juce::AudioProcessor&, InstanceGraph&, UserSettingsFile settings = {});
     ~KestrixVelvanePluginAudioProcessorEditor() override;
 
     void paint (juce::Graphics&) override;
@@ -61,6 +70,7 @@ private:
     void pasteOntoFocused();
 
     // References into the plug-in instance
+    InstanceGraph& graph;
     std::shared_ptr<juce::UndoManager> undoManager;
     StepClipboard& stepClipboard;
     StepDataFocusManager& stepDataFocusManager;

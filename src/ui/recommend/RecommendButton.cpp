@@ -1,7 +1,7 @@
 #include "ui/recommend/RecommendButton.h"
 
 #include "chords/ChordLabel.h"
-#include "model/focus/StepDataDroppableComponent.h"
+#include "model/editing/StepDataDroppableComponent.h"
 #include "ui/look/ThemeColours.h"
 
 namespace chord_velvane::ui::simple

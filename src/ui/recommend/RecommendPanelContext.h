@@ -1,9 +1,9 @@
 #pragma once
 
-#include "chords/KeyScaleStateManager.h"
+#include "keys/KeyScaleStateManager.h"
 #include "controller/MainController.h"
-#include "model/focus/StepDataDragPayload.h"
-#include "model/focus/StepDataFocusManager.h"
+#include "model/editing/StepDataDragPayload.h"
+#include "model/editing/StepDataFocusManager.h"
 #include "recommend/ChordRecommendFilterManager.h"
 #include "recommend/ChordRecommendModeManager.h"
 #include "recommend/PageStateManager.h"
@@ -12,6 +12,11 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
+
+namespace chord_velvane
+{
+struct InstanceGraph;
+}
 
 namespace chord_velvane::ui::simple
 {
@@ -30,6 +35,9 @@ struct RecommendPanelContext
     KeyScaleStateManager& keyScale;
     StepDataDragPayload& dragPayload;
     juce::TooltipWindow* tooltipWindow = nullptr;
+
+    /** The context over one instance's objects, with the editor's own view state. */
+    static RecommendPanelContext forInstance (InstanceGraph&, KeyScaleStateManager&, StepDataDragPayload&, juce::TooltipWindow*);
 };
 
 } // namespace chord_velvane::ui::simple

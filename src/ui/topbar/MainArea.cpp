@@ -1,10 +1,18 @@
 #include "ui/topbar/MainArea.h"
 
+#include "plugin/InstanceGraph.h"
 #include "ui/look/EditorImages.h"
 #include "ui/look/ThemeColours.h"
 
 namespace chord_velvane::ui::simple
 {
+
+MainAreaContext MainAreaContext::forInstance (InstanceGraph& instance, juce::TooltipWindow* tooltipWindow)
+{
+    return { instance.chordsetArrayData, instance.chordsetDataSelector, instance.chordsetDataFocusManager,
+             instance.sequenceDataFocusManager, instance.undoManager, instance.chordRecommendModeManager,
+             instance.previewSynth.getSoundOnValue(), tooltipWindow };
+}
 
 MainArea::MainArea (const MainAreaContext& context)
     : title (loadEditorImage (imageNames::title))

@@ -8,6 +8,11 @@
 #include "ui/topbar/SoundGroup.h"
 #include "ui/topbar/UndoGroup.h"
 
+namespace chord_velvane
+{
+struct InstanceGraph;
+}
+
 namespace chord_velvane::ui::simple
 {
 
@@ -22,6 +27,9 @@ struct MainAreaContext
     ChordRecommendModeManager& modeManager;
     juce::Value& soundOn;
     juce::TooltipWindow* tooltipWindow = nullptr;
+
+    /** The context over one instance's objects, with the editor's tooltip window. */
+    static MainAreaContext forInstance (InstanceGraph&, juce::TooltipWindow*);
 };
 
 /** The 100-pixel bar across the top of the editor: the title, the chordset library controls,

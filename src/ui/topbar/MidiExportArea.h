@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/focus/SequenceDataFocusManager.h"
+#include "model/editing/SequenceDataFocusManager.h"
 #include "ui/widgets/MidiFileDragOut.h"
 
 #include "ui/look/LayoutScaler.h"
