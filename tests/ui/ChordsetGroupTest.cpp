@@ -34,8 +34,15 @@ namespace
 
         PopupWindow& popup() { return window.getPopupWindow(); }
 
-        /** Typing a name into the box, as the text field reports it. */
-        void typeName (const juce::String& name) { group.getComboBox().setText (name, juce::sendNotificationSync); }
+        /** Typing a name into the box's text field and pressing return. The box reports the
+            change asynchronously, with no item selected even when the text names one. */
+        void typeName (const juce::String& name)
+        {
+            auto* field = comboTextField();
+            ASSERT_NE (field, nullptr);
+            field->setText (name, juce::sendNotificationSync);
+            dispatchPendingMessages (5);
+        }
 
         void saveAsNewChordset (const juce::String& name)
         {

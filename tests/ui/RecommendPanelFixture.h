@@ -7,6 +7,18 @@
 #include "ui/recommend/PMRecommendArea.h"
 #include "ui/recommend/SMRecommendArea.h"
 
+namespace juce
+{
+/** Note lists print as their numbers in failure messages. */
+inline void PrintTo (const Array<int>& numbers, std::ostream* os)
+{
+    *os << "{ ";
+    for (auto n : numbers)
+        *os << n << ' ';
+    *os << '}';
+}
+} // namespace juce
+
 namespace chord_velvane::test
 {
 
@@ -21,6 +33,7 @@ protected:
         processor.prepareToPlay (48000.0, 512);
 
         window.setBounds (0, 0, 1024, 800);
+        window.setVisible (true); // finding the component under the mouse looks at visible ones only
         window.addAndMakeVisible (standardArea);
         window.addChildComponent (performanceArea);
         standardArea.setBounds (0, 100, 740, 506);
@@ -34,7 +47,7 @@ protected:
     ui::simple::SMRecommendButton& standardButton (int position) { return standardArea.getPane().getButtonArea().getButton (position); }
     ui::simple::PMRecommendButton& paneButton (int pane, int position) { return performanceArea.getPane (pane).getButtonArea().getButton (position); }
 
-    /** Notes scheduled or sounding from a source, in order, with the remaining length of the
+    /** Notes scheduled (in order) or sounding (by note number) from a source, with the remaining length of the
         sounding ones (negative while held). */
     struct SourceNotes
     {
@@ -60,6 +73,8 @@ protected:
                 result.remaining.add (note.remaining);
             }
         }
+
+        result.sounding.sort(); // the note arrays keep no particular order
 
         return result;
     }
