@@ -54,8 +54,8 @@ void FilterModeButton::paint (juce::Graphics& g)
     g.setColour (themeColour (colours::recommend::filterModeCaption));
     g.setFont (scaler.font (10.0f, juce::Font::bold));
     const auto velvaneCaption = velvaneCaptionBounds();
-    g.drawText ("Velvane", velvaneCaption, juce::Justification::centred);
-    g.drawText ("Voicing", 0, velvaneCaption.getBottom() + scaler.scale (75), scaler.scale (38), scaler.scale (12), juce::Justification::centred);
+    g.drawFittedText ("Velvane", velvaneCaption, juce::Justification::centred, 1, drawing::minimumTextSqueeze);
+    g.drawFittedText ("Voicing", { 0, velvaneCaption.getBottom() + scaler.scale (75), scaler.scale (38), scaler.scale (12) }, juce::Justification::centred, 1, drawing::minimumTextSqueeze);
 }
 
 void FilterModeButton::resized()

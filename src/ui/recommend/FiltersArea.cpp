@@ -1,5 +1,6 @@
 #include "ui/recommend/FiltersArea.h"
 
+#include "ui/look/DrawingPrimitives.h"
 #include "ui/look/ThemeColours.h"
 
 namespace chord_velvane::ui::simple
@@ -87,7 +88,7 @@ void FiltersArea::paint (juce::Graphics& g)
 
     g.setColour (themeColour (colours::recommend::filtersCaption));
     g.setFont (scaler.font (12.0f));
-    g.drawText ("FILTERS", captionBounds(), juce::Justification::centred);
+    g.drawFittedText ("FILTERS", captionBounds(), juce::Justification::centred, 1, drawing::minimumTextSqueeze);
 }
 
 juce::Rectangle<int> FiltersArea::captionBounds() const

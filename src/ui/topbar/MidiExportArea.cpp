@@ -1,6 +1,7 @@
 #include "ui/topbar/MidiExportArea.h"
 
 #include "ui/look/EditorImages.h"
+#include "ui/look/DrawingPrimitives.h"
 #include "ui/look/ThemeColours.h"
 
 namespace chord_velvane::ui::simple
@@ -64,7 +65,7 @@ void MidiExportArea::paint (juce::Graphics& g)
 
     g.setColour (themeColour (pressed ? pressedText : text));
     g.setFont (scaler.font (12.0f));
-    g.drawText ("MIDI Export", juce::Rectangle<float> (11.0f * s, 25.0f * s, 68.0f * s, 12.0f * s).toNearestIntEdges(), juce::Justification::centred);
+    g.drawFittedText ("MIDI Export", juce::Rectangle<float> (11.0f * s, 25.0f * s, 68.0f * s, 12.0f * s).toNearestIntEdges(), juce::Justification::centred, 1, drawing::minimumTextSqueeze);
 }
 
 } // namespace chord_velvane::ui::simple

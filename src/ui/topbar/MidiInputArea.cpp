@@ -2,6 +2,7 @@
 
 #include "midifile/MidiFileDrop.h"
 #include "ui/look/EditorImages.h"
+#include "ui/look/DrawingPrimitives.h"
 #include "ui/look/ThemeColours.h"
 
 namespace chord_velvane::ui::simple
@@ -55,7 +56,7 @@ void MidiInputArea::paint (juce::Graphics& g)
 
     g.setColour (themeColour (hovered ? hoveredText : text));
     g.setFont (scaler.font (12.0f));
-    g.drawText ("MIDI Import", juce::Rectangle<float> (11.0f * s, 25.0f * s, 68.0f * s, 12.0f * s).toNearestIntEdges(), juce::Justification::centred);
+    g.drawFittedText ("MIDI Import", juce::Rectangle<float> (11.0f * s, 25.0f * s, 68.0f * s, 12.0f * s).toNearestIntEdges(), juce::Justification::centred, 1, drawing::minimumTextSqueeze);
 }
 
 } // namespace chord_velvane::ui::simple
