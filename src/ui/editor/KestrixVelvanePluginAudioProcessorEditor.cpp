@@ -32,6 +32,7 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
     , recommendPanelContext (RecommendPanelContext::forInstance (instance, keyScaleStateManager, dragPayload, &tooltipWindow))
     , smRecommendArea (recommendPanelContext)
     , pmRecommendArea (recommendPanelContext)
+    , keyboard (keyboardState, instance.undoManager, instance.midiMessageBridge, instance.stepDataFocusManager, keyScaleStateManager)
     , windowSizeController (*this, std::move (settings))
     , helpWindow (instance.chordRecommendModeManager)
 {
@@ -47,6 +48,7 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
     addAndMakeVisible (smRecommendArea);
     addChildComponent (pmRecommendArea);
 
+    addAndMakeVisible (keyboard);
     addAndMakeVisible (windowSizeController);
 
     informationButton.setName ("InformationButton");
@@ -93,6 +95,7 @@ void KestrixVelvanePluginAudioProcessorEditor::resized()
     mainArea.setBounds (layout.mainArea);
     smRecommendArea.setBounds (layout.smRecommendArea);
     pmRecommendArea.setBounds (layout.pmRecommendArea);
+    keyboard.setBounds (layout.keyboard);
     windowSizeController.setBounds (layout.windowSizeController);
     informationButton.setBounds (layout.informationButton);
     helpButton.setBounds (layout.helpButton);
