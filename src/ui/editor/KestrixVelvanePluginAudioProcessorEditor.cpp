@@ -28,6 +28,10 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
     , stepClipboard (instance.stepClipboard)
     , stepDataFocusManager (instance.stepDataFocusManager)
     , chordRecommendModeManager (instance.chordRecommendModeManager)
+    , mainArea (MainAreaContext::forInstance (instance, &tooltipWindow))
+    , recommendPanelContext (RecommendPanelContext::forInstance (instance, keyScaleStateManager, dragPayload, &tooltipWindow))
+    , smRecommendArea (recommendPanelContext)
+    , pmRecommendArea (recommendPanelContext)
     , keyboard (keyboardState, instance.undoManager, instance.midiMessageBridge, instance.stepDataFocusManager, keyScaleStateManager)
     , windowSizeController (*this, std::move (settings))
     , helpWindow (instance.chordRecommendModeManager)
@@ -39,6 +43,10 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
 
     windowSizeController.applyMode();
     addKeyListener (this);
+
+    addAndMakeVisible (mainArea);
+    addAndMakeVisible (smRecommendArea);
+    addChildComponent (pmRecommendArea);
 
     addAndMakeVisible (keyboard);
     addAndMakeVisible (windowSizeController);
@@ -84,6 +92,9 @@ EditorLayout KestrixVelvanePluginAudioProcessorEditor::getLayout() const
 void KestrixVelvanePluginAudioProcessorEditor::resized()
 {
     const auto layout = getLayout();
+    mainArea.setBounds (layout.mainArea);
+    smRecommendArea.setBounds (layout.smRecommendArea);
+    pmRecommendArea.setBounds (layout.pmRecommendArea);
     keyboard.setBounds (layout.keyboard);
     windowSizeController.setBounds (layout.windowSizeController);
     informationButton.setBounds (layout.informationButton);
