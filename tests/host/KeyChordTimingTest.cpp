@@ -16,19 +16,6 @@ using namespace chord_velvane::host_test;
 namespace
 {
 
-struct BlockEvent
-{
-    int block;
-    NoteEvent event;
-
-    bool operator== (const BlockEvent& other) const { return block == other.block && event == other.event; }
-};
-
-std::ostream& operator<< (std::ostream& out, const BlockEvent& e)
-{
-    return out << "block " << e.block << ": " << e.event;
-}
-
 /** What a rendering produced: the events by block, in the order sent, and every audio sample. */
 struct Rendering
 {
