@@ -16,18 +16,20 @@ bool MidiMessageBroadcaster::handOver (const juce::MidiMessageMetadata& message)
     if (message.numBytes > 3 || message.numBytes <= 0)
         return true;
 
-    const auto scope = fifo.write (1);
-    if (scope.blockSize1 + scope.blockSize2 == 0)
     {
-        refusedMessages.fetch_add (1, std::memory_order_relaxed);
-        return false;
-    }
+        const auto scope = fifo.write (1);
+        if (scope.blockSize1 + scope.blockSize2 == 0)
+        {
+            refusedMessages.fetch_add (1, std::memory_order_relaxed);
+            return false;
+        }
 
-    auto& entry = queue[(size_t) (scope.blockSize1 > 0 ? scope.startIndex1 : scope.startIndex2)];
-    entry.block = blockNumber;
-    entry.samplePosition = message.samplePosition;
-    entry.numBytes = message.numBytes;
-    std::copy (message.data, message.data + message.numBytes, entry.bytes.begin());
+        auto& entry = queue[(size_t) (scope.blockSize1 > 0 ? scope.startIndex1 : scope.startIndex2)];
+        entry.block = blockNumber;
+        entry.samplePosition = message.samplePosition;
+        entry.numBytes = message.numBytes;
+        std::copy (message.data, message.data + message.numBytes, entry.bytes.begin());
+    } // the message is readable from here on
 
     handedOver.fetch_add (1, std::memory_order_release);
     return true;
