@@ -1,0 +1,203 @@
+#include "ui/chordstock/ChordStockButton.h"
+
+#include "midifile/MidiFileExport.h"
+#include "model/focus/DropOperations.h"
+#include "model/focus/UndoConvention.h"
+#include "ui/widgets/DragTargets.h"
+#include "ui/widgets/DropFeedback.h"
+#include "ui/widgets/NoteNames.h"
+#include "ui/popups/StickyTooltipWindow.h"
+
+namespace chord_velvane::ui::simple
+{
+
+namespace
+{
+    constexpr const char* noteOnTransaction = "ChordStockButton: Note On";
+    constexpr const char* draggedKind = "ChordData";
+    constexpr int triggerVelocity = 100;
+} // namespace
+
+ChordStockButton::ChordStockButton (int slotIndexToUse, const ChordStockContext& contextToUse)
+    : slotIndex (slotIndexToUse)
+    , context (contextToUse)
+    , chord (context.chordsetFocus.getWorkingChordset()->getChord (slotIndexToUse))
+{
+    setName ("ChordStockButton" + juce::String (slotIndex));
+    rebuildTooltipText();
+    chord->addListener (this);
+    context.stepFocus.addListener (this);
+    context.keyScale.addListener (this);
+}
+
+ChordStockButton::~ChordStockButton()
+{
+    context.keyScale.removeListener (this);
+    context.stepFocus.removeListener (this);
+    chord->removeListener (this);
+}
+
+//==============================================================================
+bool ChordStockButton::acceptsMouse (const juce::MouseEvent& e) const
+{
+    return e.mods.isLeftButtonDown() && isEnabled();
+}
+
+void ChordStockButton::mouseEnter (const juce::MouseEvent& e)
+{
+    if (tooltipText.isNotEmpty())
+        showTip (e.getScreenPosition(), tooltipText);
+}
+
+void ChordStockButton::mouseMove (const juce::MouseEvent& e)
+{
+    mouseEnter (e);
+}
+
+void ChordStockButton::mouseExit (const juce::MouseEvent&)
+{
+    context.tooltips.hideTip();
+    pressed = false;
+}
+
+void ChordStockButton::mouseDown (const juce::MouseEvent& e)
+{
+    if (!acceptsMouse (e))
+        return;
+
+    beginTransaction (context.chordsetFocus.getUndoManager().get(), noteOnTransaction);
+
+    if (!chord->isEmpty())
+        context.bridge.scheduleChord (this, chordTriggerKind, chord->getNoteNumbers(), triggerVelocity, -1.0, 0.0);
+
+    selectionChangedOnPress = changeSelection (e.mods);
+    dragPayload.fill (context.chordsetFocus.getSelectedChords());
+    externalDragStarted = false;
+    pressed = true;
+    repaint();
+}
+
+bool ChordStockButton::changeSelection (const juce::ModifierKeys& mods)
+{
+    auto& focus = context.chordsetFocus;
+    const auto before = focus.getSelectedSlots();
+    const auto ctrl = mods.isCommandDown();
+    const auto shift = mods.isShiftDown();
+
+    if (ctrl && !shift)
+        focus.toggleFocus (slotIndex);
+    else if (shift && !ctrl)
+        focus.setFocusRange (slotIndex);
+    else if (shift)
+        focus.focusRange (slotIndex);
+    else if (!focus.isSlotSelected (slotIndex))
+        focus.focusSingle (slotIndex);
+
+    return focus.getSelectedSlots() != before;
+}
+
+void ChordStockButton::mouseDrag (const juce::MouseEvent& e)
+{
+    if (!pressed || dragPayload.isEmpty())
+        return;
+
+    const auto screenPosition = e.getScreenPosition();
+    auto* target = findTargetFrom<StepDataDroppableComponent> (componentAtScreenPosition (*this, screenPosition));
+    const auto dropKind = target != nullptr ? target->queryDrop (dragPayload) : neutralDrop;
+    showTip (screenPosition, dropFeedbackText (dropKind, dragPayload.items, draggedKind));
+
+    startExternalDragIfOutside (e);
+}
+
+void ChordStockButton::startExternalDragIfOutside (const juce::MouseEvent& e)
+{
+    // Only outside the window: inside it the chord is on its way to a slot or a step, which an
+    // operating-system drag would take over.
+    if (externalDragStarted || getTopLevelComponent()->getScreenBounds().contains (e.getScreenPosition()))
+        return;
+
+    auto* container = juce::DragAndDropContainer::findParentDragContainerFor (this);
+
+    if (container == nullptr || container->isDragAndDropActive())
+        return;
+
+    // Only a real window can hand a file to the host.
+    if (getPeer() == nullptr || !exportChordToMidiFile (*chord))
+        return;
+
+    externalDragStarted = true;
+    container->performExternalDragDropOfFiles ({ getExportFilePath().getFullPathName() }, false, this);
+}
+
+void ChordStockButton::mouseUp (const juce::MouseEvent& e)
+{
+    if (!e.mods.isLeftButtonDown() || !isEnabled())
+        return;
+
+    context.bridge.release (this);
+    beginEmptyTransaction (context.chordsetFocus.getUndoManager().get());
+
+    auto* under = componentAtScreenPosition (*this, e.getScreenPosition());
+
+    if (under != nullptr && under != this)
+    {
+        if (auto* target = findTargetFrom<StepDataDroppableComponent> (under); target != nullptr && target != this)
+            target->acceptDrop (dragPayload);
+    }
+    else if (under == this && !selectionChangedOnPress)
+    {
+        context.chordsetFocus.focusSingle (slotIndex);
+    }
+
+    if (contains (e.getPosition()) && tooltipText.isNotEmpty())
+        showTip (e.getScreenPosition(), tooltipText);
+
+    dragPayload.clear();
+    pressed = false;
+    repaint();
+}
+
+//==============================================================================
+int ChordStockButton::queryDrop (const StepDataDragPayload& payload)
+{
+    return DropOperations::queryChordSlotDrop (payload, *chord);
+}
+
+void ChordStockButton::acceptDrop (const StepDataDragPayload& payload)
+{
+    DropOperations::acceptChordSlotDrop (payload, context.chordsetFocus, slotIndex);
+}
+
+//==============================================================================
+void ChordStockButton::stepDataChanged (BaseStepData&)
+{
+    rebuildTooltipText();
+
+    if (isMouseOver())
+    {
+        if (tooltipText.isNotEmpty())
+            showTip (juce::Desktop::getMousePosition(), tooltipText);
+        else
+            context.tooltips.hideTip();
+    }
+
+    repaint();
+}
+
+void ChordStockButton::rebuildTooltipText()
+{
+    tooltipText = noteNamesText (chord->getNoteNumbers());
+}
+
+void ChordStockButton::showTip (juce::Point<int> screenPosition, const juce::String& text)
+{
+    lastTipText = text;
+    context.tooltips.displayTip (screenPosition, text);
+}
+
+} // namespace chord_velvane::ui::simple
+
+namespace chord_velvane::ui::simple
+{
+void ChordStockButton::paintButton (juce::Graphics&, bool, bool) {}
+} // namespace chord_velvane::ui::simple

@@ -1,0 +1,35 @@
+#pragma once
+
+namespace juce
+{
+class UndoManager;
+}
+
+namespace chord_velvane
+{
+class ChordRecommendModeManager;
+class ChordsetDataFocusManager;
+class KeyScaleStateManager;
+class MidiMessageBridge;
+class RecordModeManager;
+class StepDataFocusManager;
+} // namespace chord_velvane
+
+namespace chord_velvane::ui::simple
+{
+class StickyTooltipWindow;
+
+/** What the chord stock panel works on: the plug-in instance's objects and the editor's key
+    and scale state and tooltip window. */
+struct ChordStockContext
+{
+    ChordsetDataFocusManager& chordsetFocus;
+    StepDataFocusManager& stepFocus;
+    MidiMessageBridge& bridge;
+    KeyScaleStateManager& keyScale;
+    ChordRecommendModeManager& recommendMode;
+    RecordModeManager& recordMode;
+    StickyTooltipWindow& tooltips;
+};
+
+} // namespace chord_velvane::ui::simple

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace chord_velvane::ui::simple
+{
+
+/** A small square button standing for a running direction or switch: a grid of the sixteen
+    steps with the button's arrow. Its name picks the arrow. */
+class DirectionButton : public juce::TextButton
+{
+public:
+    explicit DirectionButton (const juce::String& name);
+    ~DirectionButton() override;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DirectionButton)
+};
+
+} // namespace chord_velvane::ui::simple

@@ -1,0 +1,99 @@
+#include "ui/sequence/NoteValueSliderGroup.h"
+
+#include "model/focus/UndoConvention.h"
+
+namespace chord_velvane::ui::simple
+{
+
+NoteValueSliderGroup::NoteValueSliderGroup (const Settings& settingsToUse,
+                                            StepDataFocusManager& stepFocusToUse,
+                                            juce::UndoManager* undoManagerToUse)
+    : settings (settingsToUse)
+    , stepFocus (stepFocusToUse)
+    , undoManager (undoManagerToUse)
+    , values (settings.field, settings.valueWithoutNotes)
+{
+    caption.setText (settings.caption, juce::dontSendNotification);
+    caption.setInterceptsMouseClicks (false, false);
+    addAndMakeVisible (caption);
+
+    slider.setName (settings.caption);
+    slider.setSliderStyle (juce::Slider::LinearHorizontal);
+    slider.setRange (settings.range.getStart(), settings.range.getEnd(), 1.0);
+    slider.setScrollWheelEnabled (false);
+    slider.onDragStart = [this]
+    {
+        dragging = true;
+        slider.setTextValueSuffix ({});
+        beginTransaction (undoManager, settings.transactionName);
+    };
+    slider.onDragEnd = [this]
+    {
+        dragging = false;
+        beginEmptyTransaction (undoManager);
+        refreshDisplay();
+    };
+    slider.onValueChange = [this] { applyUserValue(); };
+    addAndMakeVisible (slider);
+
+    stepFocus.addListener (this);
+    collectFocusedNotes();
+}
+
+NoteValueSliderGroup::~NoteValueSliderGroup()
+{
+    stepFocus.removeListener (this);
+    stopListeningToNotes();
+}
+
+void NoteValueSliderGroup::resized()
+{
+    slider.setBounds (getLocalBounds());
+}
+
+void NoteValueSliderGroup::stopListeningToNotes()
+{
+    for (const auto& note : values.getNotes())
+        note->removeListener (this);
+
+    for (const auto& step : values.getSteps())
+        step->removeListener (this);
+}
+
+void NoteValueSliderGroup::collectFocusedNotes()
+{
+    stopListeningToNotes();
+    values.collect (stepFocus.getFocusList());
+
+    for (const auto& step : values.getSteps())
+        step->addListener (this);
+
+    for (const auto& note : values.getNotes())
+        note->addListener (this);
+
+    refreshDisplay();
+}
+
+void NoteValueSliderGroup::refreshDisplay()
+{
+    const auto display = values.getDisplay();
+    slider.setValue (display.value, juce::dontSendNotification);
+    slider.setTextValueSuffix (dragging ? juce::String() : FocusedNoteValues::suffixFor (display));
+}
+
+void NoteValueSliderGroup::applyUserValue()
+{
+    const auto newValue = juce::roundToInt (slider.getValue());
+
+    // A drag is one gesture from start to end; a typed value is a gesture of its own.
+    if (dragging)
+    {
+        values.apply (newValue);
+        return;
+    }
+
+    const ScopedUndoGesture gesture (undoManager, settings.transactionName);
+    values.apply (newValue);
+}
+
+} // namespace chord_velvane::ui::simple

@@ -1,0 +1,184 @@
+#include "ui/sequence/StepButton.h"
+
+#include "engine/MidiMessageBridge.h"
+#include "model/focus/DropOperations.h"
+#include "ui/widgets/DragTargets.h"
+#include "ui/widgets/DropFeedback.h"
+#include "ui/widgets/NoteNames.h"
+#include "ui/popups/StickyTooltipWindow.h"
+
+namespace chord_velvane::ui::simple
+{
+
+namespace
+{
+    constexpr const char* draggedKind = "StepData";
+} // namespace
+
+StepButton::StepButton (int stepIndexToUse, const SequenceContext& contextToUse, const PlayingStepHighlight& highlightToUse)
+    : stepIndex (stepIndexToUse)
+    , context (contextToUse)
+    , highlight (highlightToUse)
+{
+    setName ("StepButton" + juce::String (stepIndex));
+    attachTo (context.sequenceFocus.getCurrentPageData()->getStep (stepIndex));
+    context.sequenceFocus.addListener (this);
+    context.stepFocus.addListener (this);
+}
+
+StepButton::~StepButton()
+{
+    context.stepFocus.removeListener (this);
+    context.sequenceFocus.removeListener (this);
+    step->removeListener (this);
+}
+
+void StepButton::attachTo (std::shared_ptr<StepData> newStep)
+{
+    if (step != nullptr)
+        step->removeListener (this);
+
+    step = std::move (newStep);
+    step->addListener (this);
+    rebuildTooltipText();
+}
+
+//==============================================================================
+void StepButton::mouseEnter (const juce::MouseEvent& e)
+{
+    rebuildTooltipText();
+    mouseMove (e);
+}
+
+void StepButton::mouseMove (const juce::MouseEvent& e)
+{
+    if (tooltipText.isNotEmpty())
+        showTip (e.getScreenPosition(), tooltipText);
+}
+
+void StepButton::mouseExit (const juce::MouseEvent&)
+{
+    context.tooltips.hideTip();
+}
+
+void StepButton::mouseDown (const juce::MouseEvent& e)
+{
+    if (!e.mods.isLeftButtonDown() || !isEnabled())
+        return;
+
+    for (const auto& note : step->getNotes())
+        context.bridge.schedule (this, plainNoteKind, note->getNoteNumber(), note->getVelocity(), -1.0, 0.0);
+
+    selectionChangedOnPress = changeSelection (e.mods);
+
+    const auto& focused = context.sequenceFocus.getFocusedSteps();
+    dragPayload.fill (StepDataList (focused.begin(), focused.end()));
+}
+
+bool StepButton::changeSelection (const juce::ModifierKeys& mods)
+{
+    auto& focus = context.sequenceFocus;
+    const auto before = focus.getFocusedSteps();
+    const auto page = focus.getCurrentPage();
+    const auto ctrl = mods.isCommandDown();
+    const auto shift = mods.isShiftDown();
+
+    if (ctrl && !shift)
+        focus.toggleFocus (stepIndex);
+    else if (shift && !ctrl)
+        focus.setFocusRange (page, stepIndex);
+    else if (shift)
+        focus.focusRange (page, stepIndex);
+    else if (!focus.isStepFocused (page, stepIndex))
+        focus.focusSingle (stepIndex);
+
+    return focus.getFocusedSteps() != before;
+}
+
+void StepButton::mouseDrag (const juce::MouseEvent& e)
+{
+    if (!e.mods.isLeftButtonDown() || dragPayload.isEmpty())
+        return;
+
+    const auto screenPosition = e.getScreenPosition();
+    auto* target = findTargetFrom<StepDataDroppableComponent> (componentAtScreenPosition (*this, screenPosition));
+    const auto dropKind = target != nullptr ? target->queryDrop (dragPayload) : neutralDrop;
+    showTip (screenPosition, dropFeedbackText (dropKind, dragPayload.items, draggedKind));
+}
+
+void StepButton::mouseUp (const juce::MouseEvent& e)
+{
+    if (!e.mods.isLeftButtonDown() || !isEnabled())
+        return;
+
+    context.bridge.release (this);
+
+    auto* under = componentAtScreenPosition (*this, e.getScreenPosition());
+
+    if (under != nullptr && under != this)
+    {
+        if (auto* target = findTargetFrom<StepDataDroppableComponent> (under); target != nullptr && target != this)
+            target->acceptDrop (dragPayload);
+    }
+    else if (under == this && !selectionChangedOnPress)
+    {
+        context.sequenceFocus.focusSingle (stepIndex);
+    }
+
+    if (contains (e.getPosition()) && tooltipText.isNotEmpty())
+        showTip (e.getScreenPosition(), tooltipText);
+
+    dragPayload.clear();
+}
+
+//==============================================================================
+int StepButton::queryDrop (const StepDataDragPayload& payload)
+{
+    return DropOperations::queryStepDrop (payload, *step);
+}
+
+void StepButton::acceptDrop (const StepDataDragPayload& payload)
+{
+    DropOperations::acceptStepDrop (payload, context.sequenceFocus, context.sequenceFocus.getCurrentPage(), stepIndex);
+}
+
+//==============================================================================
+void StepButton::stepDataChanged (BaseStepData&)
+{
+    rebuildTooltipText();
+
+    if (isMouseOver())
+    {
+        if (tooltipText.isNotEmpty())
+            showTip (juce::Desktop::getMousePosition(), tooltipText);
+        else
+            context.tooltips.hideTip();
+    }
+
+    repaint();
+}
+
+void StepButton::focusedPageChanged (std::shared_ptr<PageData>, std::shared_ptr<PageData> current)
+{
+    attachTo (current->getStep (stepIndex));
+    repaint();
+}
+
+void StepButton::showTip (juce::Point<int> screenPosition, const juce::String& text)
+{
+    lastTipText = text;
+    context.tooltips.displayTip (screenPosition, text);
+}
+
+void StepButton::rebuildTooltipText()
+{
+    tooltipText = step->isEmpty() ? juce::String()
+                                  : step->getName() + "\r\n" + noteNamesText (step->getNoteNumbers());
+}
+
+} // namespace chord_velvane::ui::simple
+
+namespace chord_velvane::ui::simple
+{
+void StepButton::paintButton (juce::Graphics&, bool, bool) {}
+} // namespace chord_velvane::ui::simple

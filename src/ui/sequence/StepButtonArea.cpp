@@ -1,0 +1,39 @@
+#include "ui/sequence/StepButtonArea.h"
+
+namespace chord_velvane::ui::simple
+{
+
+StepButtonArea::StepButtonArea (const SequenceContext& context)
+    : highlight (context.state, context.sequenceFocus)
+{
+    setInterceptsMouseClicks (false, true);
+
+    for (int i = 0; i < numSteps; ++i)
+    {
+        buttons[(size_t) i] = std::make_unique<StepButton> (i, context, highlight);
+        addAndMakeVisible (*buttons[(size_t) i]);
+    }
+
+    highlight.onHighlightMoved = [this] (int previous, int current)
+    {
+        repaintStep (previous);
+        repaintStep (current);
+    };
+}
+
+StepButtonArea::~StepButtonArea()
+{
+    highlight.onHighlightMoved = nullptr;
+}
+
+void StepButtonArea::repaintStep (int stepIndex)
+{
+    if (juce::isPositiveAndBelow (stepIndex, numSteps))
+        buttons[(size_t) stepIndex]->repaint();
+}
+
+void StepButtonArea::resized()
+{
+}
+
+} // namespace chord_velvane::ui::simple

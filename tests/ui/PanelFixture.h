@@ -1,0 +1,119 @@
+#pragma once
+
+#include "plugin/KestrixVelvanePluginAudioProcessor.h"
+#include "support/TestEnvironment.h"
+#include "ui/chordstock/ChordStockContext.h"
+#include "ui/popups/StickyTooltipWindow.h"
+#include "ui/sequence/SequenceContext.h"
+
+#include <gtest/gtest.h>
+
+namespace chord_velvane::test
+{
+
+using Notes = juce::Array<int>;
+
+/** Synthesised left-button mouse gestures on real components that need not be on screen. */
+struct Mouse
+{
+    static juce::MouseEvent event (juce::Component& c, juce::Point<float> position, juce::ModifierKeys mods, int clicks = 1, bool dragged = false)
+    {
+        const auto now = juce::Time::getCurrentTime();
+        return { juce::Desktop::getInstance().getMainMouseSource(), position, mods, juce::MouseInputSource::defaultPressure,
+                 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, position, now, clicks, dragged };
+    }
+
+    static juce::ModifierKeys left (juce::ModifierKeys extra = {})
+    {
+        return extra.withFlags (juce::ModifierKeys::leftButtonModifier);
+    }
+
+    static juce::Point<float> centreOf (juce::Component& target, juce::Component& relativeTo)
+    {
+        return relativeTo.getLocalPoint (&target, target.getLocalBounds().getCentre()).toFloat();
+    }
+
+    static void press (juce::Component& c, juce::ModifierKeys extra = {})
+    {
+        c.mouseDown (event (c, centreOf (c, c), left (extra)));
+    }
+
+    static void click (juce::Component& c, juce::ModifierKeys extra = {})
+    {
+        press (c, extra);
+        c.mouseUp (event (c, centreOf (c, c), left (extra)));
+    }
+
+    /** Presses on `from`, drags to the centre of `to` and releases there; returns what the
+        source showed while over the target (via the callback). */
+    static void drag (juce::Component& from, juce::Component& to, std::function<void()> whileOverTarget = {})
+    {
+        press (from);
+        const auto target = centreOf (to, from);
+        from.mouseDrag (event (from, target, left(), 1, true));
+
+        if (whileOverTarget)
+            whileOverTarget();
+
+        from.mouseUp (event (from, target, left(), 1, true));
+    }
+};
+
+/** One plug-in instance (its processor owns the object graph) and what the editor would hand
+    the panels: a key and scale state and the tooltip window. Components are placed in `window`,
+    a plain component standing for the editor, so that drags find their targets. */
+class PanelFixture : public ::testing::Test
+{
+protected:
+    PanelFixture()
+    {
+        window.setSize (1024, 800);
+        processor.getSequenceDataFocusManager().getWorkingSequence()->setPageSize (8);
+        processor.getUndoManager()->clearUndoHistory();
+    }
+
+    ~PanelFixture() override { window.deleteAllChildren(); }
+
+    ui::simple::ChordStockContext stockContext()
+    {
+        return { processor.getChordsetDataFocusManager(), processor.getStepDataFocusManager(), processor.getMidiMessageBridge(),
+                 keyScale, processor.getChordRecommendModeManager(),
+                 processor.getPerformanceModeRecommendManager().getRecordModeManager(), tooltips };
+    }
+
+    ui::simple::SequenceContext sequenceContext()
+    {
+        return { processor.getSequenceDataList(), processor.getSequenceDataSelector(), processor.getSequenceDataFocusManager(),
+                 processor.getStepDataFocusManager(), processor.getSequenceStateManager(), processor.getRunningDirectionModeManager(),
+                 processor.getMidiMessageBridge(), tooltips };
+    }
+
+    /** Adds a component to the window at the given bounds; the window owns it. */
+    template <typename ComponentType>
+    ComponentType& place (std::unique_ptr<ComponentType> component, juce::Rectangle<int> bounds)
+    {
+        auto& c = *component;
+        window.addAndMakeVisible (component.release());
+        c.setBounds (bounds);
+        return c;
+    }
+
+    std::shared_ptr<StepData> step (int page, int s)
+    {
+        return processor.getSequenceDataFocusManager().getWorkingSequence()->getPage (page)->getStep (s);
+    }
+
+    std::shared_ptr<ChordData> slot (int k)
+    {
+        return processor.getChordsetDataFocusManager().getWorkingChordset()->getChord (k);
+    }
+
+    juce::UndoManager& undo() { return *processor.getUndoManager(); }
+
+    juce::Component window;
+    KestrixVelvanePluginAudioProcessor processor;
+    KeyScaleStateManager keyScale;
+    ui::simple::StickyTooltipWindow tooltips { window };
+};
+
+} // namespace chord_velvane::test
