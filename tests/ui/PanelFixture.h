@@ -1,9 +1,9 @@
 #pragma once
 
+#include "chords/KeyScaleStateManager.h"
 #include "plugin/KestrixVelvanePluginAudioProcessor.h"
 #include "support/TestEnvironment.h"
 #include "ui/chordstock/ChordStockContext.h"
-#include "ui/popups/StickyTooltipWindow.h"
 #include "ui/sequence/SequenceContext.h"
 
 #include <gtest/gtest.h>
@@ -72,8 +72,6 @@ protected:
         processor.getUndoManager()->clearUndoHistory();
     }
 
-    ~PanelFixture() override { window.deleteAllChildren(); }
-
     ui::simple::ChordStockContext stockContext()
     {
         return { processor.getChordsetDataFocusManager(), processor.getStepDataFocusManager(), processor.getMidiMessageBridge(),
@@ -88,13 +86,14 @@ protected:
                  processor.getMidiMessageBridge(), tooltips };
     }
 
-    /** Adds a component to the window at the given bounds; the window owns it. */
+    /** Adds a component to the window at the given bounds; the fixture owns it. */
     template <typename ComponentType>
     ComponentType& place (std::unique_ptr<ComponentType> component, juce::Rectangle<int> bounds)
     {
         auto& c = *component;
-        window.addAndMakeVisible (component.release());
+        window.addAndMakeVisible (c);
         c.setBounds (bounds);
+        placed.push_back (std::move (component));
         return c;
     }
 
@@ -113,7 +112,8 @@ protected:
     juce::Component window;
     KestrixVelvanePluginAudioProcessor processor;
     KeyScaleStateManager keyScale;
-    ui::simple::StickyTooltipWindow tooltips { window };
+    juce::TooltipWindow tooltips { &window };
+    std::vector<std::unique_ptr<juce::Component>> placed;
 };
 
 } // namespace chord_velvane::test

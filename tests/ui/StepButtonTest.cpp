@@ -153,12 +153,12 @@ namespace
     TEST_F (StepButtons, TheHighlightFollowsThePlayingStepOfTheShownPageOnly)
     {
         auto& state = processor.getSequenceStateManager();
-        juce::Array<std::pair<int, int>> moves;
+        std::vector<std::pair<int, int>> moves;
         auto& highlight = const_cast<ui::simple::PlayingStepHighlight&> (steps.getHighlight());
         const auto previousCallback = highlight.onHighlightMoved;
         highlight.onHighlightMoved = [&] (int from, int to)
         {
-            moves.add ({ from, to });
+            moves.emplace_back (from, to);
             previousCallback (from, to);
         };
 
@@ -179,7 +179,7 @@ namespace
         dispatchPendingMessages();
         EXPECT_EQ (steps.getHighlight().getHighlightedStep(), -1);
 
-        const juce::Array<std::pair<int, int>> expected { { -1, 3 }, { 3, -1 }, { -1, 0 }, { 0, -1 } };
+        const std::vector<std::pair<int, int>> expected { { -1, 3 }, { 3, -1 }, { -1, 0 }, { 0, -1 } };
         EXPECT_EQ (moves, expected) << "only the buttons that change are reported";
     }
 } // namespace

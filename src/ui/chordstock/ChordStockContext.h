@@ -1,9 +1,6 @@
 #pragma once
 
-namespace juce
-{
-class UndoManager;
-}
+#include <juce_gui_basics/juce_gui_basics.h>
 
 namespace chord_velvane
 {
@@ -17,7 +14,6 @@ class StepDataFocusManager;
 
 namespace chord_velvane::ui::simple
 {
-class StickyTooltipWindow;
 
 /** What the chord stock panel works on: the plug-in instance's objects and the editor's key
     and scale state and tooltip window. */
@@ -29,7 +25,7 @@ struct ChordStockContext
     KeyScaleStateManager& keyScale;
     ChordRecommendModeManager& recommendMode;
     RecordModeManager& recordMode;
-    StickyTooltipWindow& tooltips;
+    juce::TooltipWindow& tooltips; // the editor's sticky tooltip window
 };
 
 } // namespace chord_velvane::ui::simple

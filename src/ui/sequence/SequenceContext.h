@@ -1,5 +1,7 @@
 #pragma once
 
+#include <juce_gui_basics/juce_gui_basics.h>
+
 namespace chord_velvane
 {
 class MidiMessageBridge;
@@ -13,7 +15,6 @@ class StepDataFocusManager;
 
 namespace chord_velvane::ui::simple
 {
-class StickyTooltipWindow;
 
 /** What the sequence panel works on: the plug-in instance's objects and the editor's tooltip
     window. */
@@ -26,7 +27,7 @@ struct SequenceContext
     SequenceStateManager& state;
     RunningDirectionModeManager& direction;
     MidiMessageBridge& bridge;
-    StickyTooltipWindow& tooltips;
+    juce::TooltipWindow& tooltips; // the editor's sticky tooltip window
 };
 
 } // namespace chord_velvane::ui::simple

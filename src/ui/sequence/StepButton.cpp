@@ -5,7 +5,6 @@
 #include "ui/widgets/DragTargets.h"
 #include "ui/widgets/DropFeedback.h"
 #include "ui/widgets/NoteNames.h"
-#include "ui/popups/StickyTooltipWindow.h"
 
 namespace chord_velvane::ui::simple
 {
