@@ -1,9 +1,9 @@
+#include "ChordNameParts.h"
 #include "chords/ChordTable.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <iostream>
 #include <set>
 #include <string>
@@ -18,37 +18,7 @@ using namespace chord_velvane;
 namespace
 {
 
-const std::array<const char*, 12> noteNames { "C", "C#", "D", "D#", "E", "F",
-                                              "F#", "G", "G#", "A", "A#", "B" };
-
-struct ChordName
-{
-    int root = -1;
-    std::string quality;
-    int bass = -1;
-};
-
-int pitchClassOf (const std::string& text)
-{
-    for (int pc = 11; pc >= 0; --pc) // "C#" before "C"
-        if (text.rfind (noteNames[(size_t) pc], 0) == 0)
-            return pc;
-    return -1;
-}
-
-ChordName parseName (const std::string& name)
-{
-    ChordName parsed;
-    const auto base = name.substr (0, name.find ('['));
-    parsed.root = pitchClassOf (base);
-    if (parsed.root < 0)
-        return parsed;
-    const auto rest = base.substr (std::string (noteNames[(size_t) parsed.root]).size());
-    const auto slash = rest.find ('/');
-    parsed.quality = rest.substr (0, slash);
-    parsed.bass = slash == std::string::npos ? parsed.root : pitchClassOf (rest.substr (slash + 1));
-    return parsed;
-}
+using ChordName = test::ChordNameParts;
 
 /** Root position, or a third, fifth or seventh in the bass. */
 bool isChord (const ChordName& name, int root, const std::set<std::string>& qualities)
@@ -93,14 +63,14 @@ Tally tallyTransition (int key, const Step& from, const Step& to)
     for (int i = 0; i < getNumChordProgressions(); ++i)
     {
         const auto& record = getChordProgressionAt (i);
-        const auto name = parseName (record.name);
+        const auto name = test::parseChordName (record.name);
         if (!isTypicalVoicing (record) || name.bass != name.root || !isChord (name, root, from.qualities))
             continue;
 
         ++tally.voicings;
         for (int n = 0; n < record.nextCount; ++n)
         {
-            if (isChord (parseName (findChord (record.nextIds[n]).name), nextRoot, to.qualities))
+            if (isChord (test::parseChordName (findChord (record.nextIds[n]).name), nextRoot, to.qualities))
             {
                 ++tally.hits;
                 break;
@@ -134,6 +104,8 @@ const std::vector<Family>& families()
         { "house maj7 down a tone", { { 0, { "M7" } }, { 10, { "M7" } } }, false },
         { "house m9 down a tone", { { 0, { "m9" } }, { 10, { "m9" } } }, false },
         { "house m11 up a fifth", { { 0, { "m11" } }, { 7, { "m11" } } }, false },
+        { "IM7-VI7-iim7-V7 turnaround", { { 0, { "M7" } }, { 9, { "7" } }, { 2, { "m7" } }, { 7, { "7" } } }, true },
+        { "backdoor iv7-bVII7-I", { { 5, { "m7" } }, { 10, { "7" } }, { 0, { "", "M7" } } }, false },
     };
     return list;
 }
@@ -164,8 +136,8 @@ TEST (ChordFollowUpProgressions, ClassicProgressionsComeOutInEveryKey)
         }
 
         ASSERT_GT (total.voicings, 0) << family.name;
-        EXPECT_GE (total.share(), 0.9) << family.name;
-        EXPECT_GE (worstKey, 0.75) << family.name;
+        EXPECT_GE (total.share(), 0.97) << family.name;
+        EXPECT_GE (worstKey, 0.9) << family.name;
         std::cout << "    " << family.name << ": " << (int) (100.0 * total.share() + 0.5)
                   << "% of " << total.voicings << " voicings, worst key "
                   << (int) (100.0 * worstKey + 0.5) << "%\n";

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "model/ChordsetArrayData.h"
+#include "model/focus/ChordsetDataFocusManager.h"
+#include "model/focus/ChordsetDataSelector.h"
+#include "storage/LibraryFiles.h"
+
+#include <memory>
+
+namespace chord_velvane::ui::simple
+{
+
+/** What the chordset buttons of the top bar do to the library, without any drawing: Save, Save
+    As, Delete and renaming the working copy. Every change the library accepts is written to
+    chordsetarray.xml at once; a new entry is selected in the named selection transaction. The
+    caller turns refusals into message boxes. */
+class ChordsetLibraryActions
+{
+public:
+    enum class Result
+    {
+        saved, // over the selected entry or as a new, now selected, entry
+        nameTaken, // another chordset has the working copy's name; nothing changed
+        factoryReadOnly // the selected chordset is a factory set; nothing changed
+    };
+
+    ChordsetLibraryActions (ChordsetArrayData& library,
+                            ChordsetDataSelector& selector,
+                            ChordsetDataFocusManager& chordsetFocus,
+                            std::shared_ptr<juce::UndoManager> undoManager,
+                            LibraryFiles files = {});
+
+    /** Saves the working copy over the selected chordset (taking its new name), or as a new
+        chordset when the selected one is gone. */
+    Result save();
+
+    /** Saves the working copy as a new chordset (numbered when it keeps the selected name). */
+    Result saveAs();
+
+    /** False for factory chordsets, which cannot be deleted. */
+    bool canDeleteSelected() const;
+
+    /** Removes the selected user chordset, writes the file and selects the first entry (the
+        library is never left empty). Does nothing for a factory chordset. */
+    void deleteSelected();
+
+    /** A name typed into the chordset box: the working copy takes it when it differs from the
+        selected chordset's name; the library takes it at the next save. */
+    void renameWorkingCopy (const juce::String& typedName);
+
+    /** After a refused rename: the working copy gets the selected chordset's name back (when
+        that chordset still exists). Returns the name now shown. */
+    juce::String restoreSelectedName();
+
+    /** A chordset picked in the box, selected inside the named selection transaction. */
+    void selectChordset (int id);
+
+    const LibraryFiles& getLibraryFiles() const noexcept { return files; }
+
+private:
+    void writeLibraryFile();
+
+    ChordsetArrayData& library;
+    ChordsetDataSelector& selector;
+    ChordsetDataFocusManager& chordsetFocus;
+    std::shared_ptr<juce::UndoManager> undoManager;
+    LibraryFiles files;
+
+    JUCE_DECLARE_NON_COPYABLE (ChordsetLibraryActions)
+};
+
+} // namespace chord_velvane::ui::simple

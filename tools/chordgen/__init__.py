@@ -1,0 +1,15 @@
+"""The chord-table generator: builds the constant chord tables (src/chords/data/*).
+
+Deterministic: no randomness, no clock, no hash-order dependence; the same input always gives
+byte-identical files. Standard library only.
+
+The table is built in steps, one module each:
+
+1. vocabulary  every chord as a root, a quality and a bass; identifiers and names.
+2. voicings    hand shapes over each bass with a musicality score; voice-leading distance.
+3. selection   the voicings that make the table, to quotas, and their numbered names.
+4. harmony     how likely each next chord is after each quality; the destinations a list offers.
+   followups   the destinations voiced near each chord, planing and walking basses: the lists.
+5. pins        the rows that callers and users rely on, enforced at the end.
+   output      the C++ source files and a summary of the table's shape.
+"""

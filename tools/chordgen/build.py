@@ -1,0 +1,38 @@
+"""The whole build, from the vocabulary to the written tables, and the command line."""
+
+import argparse
+
+from . import __doc__ as PACKAGE_DOC
+from .followups import build_next_lists
+from .output import emit, report
+from .recall import measure, print_report
+from .pins import apply_next_pins, apply_pins, check_pins
+from .selection import assign_names, select
+from .voicings import generate_candidates
+
+
+def build():
+    candidates = generate_candidates()
+    chosen = select(candidates)
+    table = sorted((candidates[i] for i in chosen), key=lambda c: c["id"])
+    table = apply_pins(table, candidates)
+    assign_names(table)
+    build_next_lists(table)
+    apply_next_pins(table)
+    check_pins(table)
+    return table
+
+
+def main(default_out):
+    parser = argparse.ArgumentParser(description=PACKAGE_DOC.split("\n")[0])
+    parser.add_argument("--out", default=default_out)
+    parser.add_argument("--report", action="store_true", help="print the table's shape")
+    parser.add_argument("--recall", action="store_true",
+                        help="print how often the lists hold the next chord of real songs")
+    args = parser.parse_args()
+    table = build()
+    emit(table, args.out)
+    if args.report:
+        report(table)
+    if args.recall:
+        print_report(measure(table))

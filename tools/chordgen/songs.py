@@ -1,0 +1,72 @@
+"""Chord changes of real songs: how often each quality moves to each next chord.
+
+data/chord-changes-billboard.tsv counts the chord changes of 390 songs of the McGill Billboard
+annotations (public domain), in this project's quality names: from-quality, root interval up in
+semitones, to-quality, count.
+"""
+
+import os
+from collections import defaultdict
+
+from .vocabulary import QUALITIES, destination_kind
+
+CHANGES_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data",
+                            "chord-changes-billboard.tsv")
+# A quality's own changes count as this many changes of its family's before they speak alone: the
+# rare qualities borrow their moves from the common ones of their family (m9 from m7 and m11).
+FAMILY_PRIOR_CHANGES = 40.0
+
+
+def read_changes(path=CHANGES_FILE):
+    """[(from quality, interval up, to quality, count)], comments and the header skipped."""
+    changes = []
+    with open(path, encoding="utf-8") as f:
+        lines = [line.rstrip("\n") for line in f if not line.startswith("#")]
+    for line in lines[1:]:
+        if line:
+            q_from, interval, q_to, count = line.split("\t")
+            changes.append((q_from, int(interval), q_to, int(count)))
+    return changes
+
+
+def quality_index(quality):
+    return [q[1] for q in QUALITIES].index(quality)
+
+
+def normalised(weights):
+    total = sum(weights.values())
+    return {k: v / total for k, v in weights.items()} if total else {}
+
+
+def song_table(changes=None):
+    """For each quality of the current chord: dict (root interval, quality) -> probability in
+    real songs, the quality's own changes blended with those of its family."""
+    changes = read_changes() if changes is None else changes
+    own = defaultdict(lambda: defaultdict(float))
+    family = defaultdict(lambda: defaultdict(float))
+    for q_from, interval, q_to, count in changes:
+        qx, qy = quality_index(q_from), quality_index(q_to)
+        own[qx][(interval, qy)] += count
+        family[destination_kind(qx)][(interval, qy)] += count
+    result = []
+    for qx in range(len(QUALITIES)):
+        prior = normalised(family[destination_kind(qx)])
+        seen = sum(own[qx].values())
+        moves = defaultdict(float)
+        for key, p in prior.items():
+            moves[key] += FAMILY_PRIOR_CHANGES * p
+        for key, count in own[qx].items():
+            moves[key] += count
+        result.append({k: v / (seen + FAMILY_PRIOR_CHANGES) for k, v in moves.items()}
+                      if moves else {})
+    return result
+
+
+def song_shares(changes=None):
+    """For each quality: its share of the chords that songs move from."""
+    changes = read_changes() if changes is None else changes
+    counts = defaultdict(float)
+    for q_from, _interval, _q_to, count in changes:
+        counts[quality_index(q_from)] += count
+    total = sum(counts.values())
+    return [counts[qi] / total for qi in range(len(QUALITIES))]
