@@ -34,7 +34,8 @@ namespace
             for (int k = 0; k < 13; ++k)
                 slot (k)->setNotes ({ 60 + k, 64 + k });
             slot (6)->clear();
-            preview.onStateChanged = [this] { states.add (preview.isPlaying()); };
+            preview.onStateChanged = [this]
+            { states.add (preview.isPlaying()); };
         }
 
         MidiMessageBridge& bridge() { return processor.getMidiMessageBridge(); }

@@ -3,6 +3,7 @@
 #include "chords/KeyScaleStateManager.h"
 #include "plugin/KestrixVelvanePluginAudioProcessor.h"
 #include "support/TestEnvironment.h"
+#include "ui/MouseEvents.h"
 #include "ui/chordstock/ChordStockContext.h"
 #include "ui/sequence/SequenceContext.h"
 
@@ -16,11 +17,9 @@ using Notes = juce::Array<int>;
 /** Synthesised left-button mouse gestures on real components that need not be on screen. */
 struct Mouse
 {
-    static juce::MouseEvent event (juce::Component& c, juce::Point<float> position, juce::ModifierKeys mods, int clicks = 1, bool dragged = false)
+    static juce::MouseEvent event (juce::Component& c, juce::Point<float> position, juce::ModifierKeys mods, bool dragged = false)
     {
-        const auto now = juce::Time::getCurrentTime();
-        return { juce::Desktop::getInstance().getMainMouseSource(), position, mods, juce::MouseInputSource::defaultPressure,
-                 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, position, now, clicks, dragged };
+        return mouseEventAt (c, position, mods, dragged);
     }
 
     static juce::ModifierKeys left (juce::ModifierKeys extra = {})
@@ -50,12 +49,12 @@ struct Mouse
     {
         press (from);
         const auto target = centreOf (to, from);
-        from.mouseDrag (event (from, target, left(), 1, true));
+        from.mouseDrag (event (from, target, left(), true));
 
         if (whileOverTarget)
             whileOverTarget();
 
-        from.mouseUp (event (from, target, left(), 1, true));
+        from.mouseUp (event (from, target, left(), true));
     }
 };
 
@@ -68,6 +67,7 @@ protected:
     PanelFixture()
     {
         window.setSize (1024, 800);
+        window.setVisible (true); // hit tests find nothing in an invisible window
         processor.getSequenceDataFocusManager().getWorkingSequence()->setPageSize (8);
         processor.getUndoManager()->clearUndoHistory();
     }

@@ -83,9 +83,9 @@ namespace
         auto& bar3 = *bars[2];
         Mouse::press (bar3);
         bar3.mouseUp (Mouse::event (bar3, { 13.0f, 10.0f }, Mouse::left()));
-        bar3.mouseDown (Mouse::event (bar3, { 13.0f, 10.0f }, Mouse::left(), 2));
-        bar3.mouseDoubleClick (Mouse::event (bar3, { 13.0f, 10.0f }, Mouse::left(), 2));
-        bar3.mouseUp (Mouse::event (bar3, { 13.0f, 10.0f }, Mouse::left(), 2));
+        bar3.mouseDown (Mouse::event (bar3, { 13.0f, 10.0f }, Mouse::left()));
+        bar3.mouseDoubleClick (Mouse::event (bar3, { 13.0f, 10.0f }, Mouse::left()));
+        bar3.mouseUp (Mouse::event (bar3, { 13.0f, 10.0f }, Mouse::left()));
 
         EXPECT_EQ (sequence().getPageSize(), 3);
         EXPECT_FALSE (bar3.isWaitingForClick());
@@ -107,7 +107,9 @@ namespace
         Mouse::press (bar2);
         EXPECT_TRUE (bar2.isWaitingForClick());
         EXPECT_EQ (focus().getCurrentPage(), 0);
-        EXPECT_TRUE (runMessageLoopUntil ([&] { return focus().getCurrentPage() == 1; }, 1000));
+        EXPECT_TRUE (runMessageLoopUntil ([&]
+                                          { return focus().getCurrentPage() == 1; },
+                                          1000));
         EXPECT_TRUE (bar2.isSelected());
 
         Mouse::press (bar6);

@@ -34,7 +34,8 @@ namespace
             verseId = addLibrarySequence ("Verse", { 62, 65, 69 });
             sequenceSelector.select (introId);
             undoManager->clearUndoHistory();
-            actions.onNameRestored = [this] { ++namesRestored; };
+            actions.onNameRestored = [this]
+            { ++namesRestored; };
         }
 
         /** The names stored in sequencer.xml, read back into a fresh list. */

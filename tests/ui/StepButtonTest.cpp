@@ -62,6 +62,7 @@ namespace
     {
         step (0, 2)->addOrUpdateNote (60, 80, 4);
         step (0, 2)->addOrUpdateNote (64, 110, 4);
+        undo().clearUndoHistory();
         Mouse::press (button (2));
 
         const auto& scheduled = processor.getMidiMessageBridge().getNoteArrays().scheduled;

@@ -1,6 +1,5 @@
 #include "ui/chordstock/ChordStockButton.h"
 
-#include "midifile/MidiFileExport.h"
 #include "model/focus/DropOperations.h"
 #include "model/focus/UndoConvention.h"
 #include "ui/widgets/DragTargets.h"
@@ -71,7 +70,7 @@ void ChordStockButton::mouseDown (const juce::MouseEvent& e)
 
     selectionChangedOnPress = changeSelection (e.mods);
     dragPayload.fill (context.chordsetFocus.getSelectedChords());
-    externalDragStarted = false;
+    dragOut.begin();
     pressed = true;
     repaint();
 }
@@ -105,27 +104,10 @@ void ChordStockButton::mouseDrag (const juce::MouseEvent& e)
     const auto dropKind = target != nullptr ? target->queryDrop (dragPayload) : neutralDrop;
     showTip (screenPosition, dropFeedbackText (dropKind, dragPayload.items, draggedKind));
 
-    startExternalDragIfOutside (e);
-}
-
-void ChordStockButton::startExternalDragIfOutside (const juce::MouseEvent& e)
-{
-    // Only outside the window: inside it the chord is on its way to a slot or a step, which an
-    // operating-system drag would take over.
-    if (externalDragStarted || getTopLevelComponent()->getScreenBounds().contains (e.getScreenPosition()))
-        return;
-
-    auto* container = juce::DragAndDropContainer::findParentDragContainerFor (this);
-
-    if (container == nullptr || container->isDragAndDropActive())
-        return;
-
-    // Only a real window can hand a file to the host.
-    if (getPeer() == nullptr || !exportChordToMidiFile (*chord))
-        return;
-
-    externalDragStarted = true;
-    container->performExternalDragDropOfFiles ({ getExportFilePath().getFullPathName() }, false, this);
+    // Out of the window the chord goes to the host as a MIDI file. Not before: inside the
+    // window it is on its way to a slot or a step, which the operating system's drag would
+    // take over.
+    dragOut.dragChordOutIfOutsideWindow (e, *chord);
 }
 
 void ChordStockButton::mouseUp (const juce::MouseEvent& e)
@@ -194,9 +176,4 @@ void ChordStockButton::showTip (juce::Point<int> screenPosition, const juce::Str
     context.tooltips.displayTip (screenPosition, text);
 }
 
-} // namespace chord_velvane::ui::simple
-
-namespace chord_velvane::ui::simple
-{
-void ChordStockButton::paintButton (juce::Graphics&, bool, bool) {}
 } // namespace chord_velvane::ui::simple

@@ -6,6 +6,7 @@
 #include "model/focus/StepDataDroppableComponent.h"
 #include "model/focus/StepDataFocusManager.h"
 #include "ui/chordstock/ChordStockContext.h"
+#include "ui/widgets/MidiFileDragOut.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -44,8 +45,6 @@ public:
     void mouseDrag (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
 
-    void paintButton (juce::Graphics&, bool isMouseOver, bool isButtonDown) override;
-
 private:
     void stepDataChanged (BaseStepData&) override;
     void focusChanged() override { repaint(); }
@@ -55,7 +54,6 @@ private:
     bool acceptsMouse (const juce::MouseEvent&) const;
     bool changeSelection (const juce::ModifierKeys&);
     void showTip (juce::Point<int> screenPosition, const juce::String& text);
-    void startExternalDragIfOutside (const juce::MouseEvent&);
     void rebuildTooltipText();
 
     const int slotIndex;
@@ -65,7 +63,7 @@ private:
     StepDataDragPayload dragPayload;
     bool pressed = false;
     bool selectionChangedOnPress = false;
-    bool externalDragStarted = false;
+    MidiFileDragOut dragOut;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChordStockButton)
 };

@@ -21,8 +21,10 @@ PitchShiftButtonGroup::PitchShiftButtonGroup (const juce::String& titleToUse, in
     titleLabel.setText (title, juce::dontSendNotification);
     titleLabel.setJustificationType (juce::Justification::centred);
     titleLabel.setInterceptsMouseClicks (false, false);
-    downButton.onClick = [this] { shift (-1); };
-    upButton.onClick = [this] { shift (1); };
+    downButton.onClick = [this]
+    { shift (-1); };
+    upButton.onClick = [this]
+    { shift (1); };
 
     for (auto* child : std::initializer_list<juce::Component*> { &titleLabel, &downButton, &upButton })
         addAndMakeVisible (*child);

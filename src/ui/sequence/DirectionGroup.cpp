@@ -26,8 +26,10 @@ DirectionGroup::DirectionGroup (RunningDirectionModeManager& directionsToUse)
                 directions.setDirection (direction);
         };
 
-    getButton (reverseIndex).onClick = [this] { directions.toggleReverse(); };
-    getButton (switchBackIndex).onClick = [this] { directions.toggleSwitchBack(); };
+    getButton (reverseIndex).onClick = [this]
+    { directions.toggleReverse(); };
+    getButton (switchBackIndex).onClick = [this]
+    { directions.toggleSwitchBack(); };
 
     showSettings();
     directions.addListener (this);

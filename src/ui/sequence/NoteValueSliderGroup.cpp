@@ -33,7 +33,8 @@ NoteValueSliderGroup::NoteValueSliderGroup (const Settings& settingsToUse,
         beginEmptyTransaction (undoManager);
         refreshDisplay();
     };
-    slider.onValueChange = [this] { applyUserValue(); };
+    slider.onValueChange = [this]
+    { applyUserValue(); };
     addAndMakeVisible (slider);
 
     stepFocus.addListener (this);
@@ -53,11 +54,11 @@ void NoteValueSliderGroup::resized()
 
 void NoteValueSliderGroup::stopListeningToNotes()
 {
-    for (const auto& note : values.getNotes())
-        note->removeListener (this);
-
     for (const auto& step : values.getSteps())
+    {
+        step->getTree().removeListener (this);
         step->removeListener (this);
+    }
 }
 
 void NoteValueSliderGroup::collectFocusedNotes()
@@ -66,10 +67,10 @@ void NoteValueSliderGroup::collectFocusedNotes()
     values.collect (stepFocus.getFocusList());
 
     for (const auto& step : values.getSteps())
+    {
         step->addListener (this);
-
-    for (const auto& note : values.getNotes())
-        note->addListener (this);
+        step->getTree().addListener (this);
+    }
 
     refreshDisplay();
 }

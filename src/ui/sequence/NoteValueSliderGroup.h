@@ -14,7 +14,7 @@ namespace chord_velvane::ui::simple
 class NoteValueSliderGroup : public juce::Component
     , private StepDataFocusManager::Listener
     , private BaseStepData::Listener
-    , private NoteData::Listener
+    , private juce::ValueTree::Listener
 {
 public:
     struct Settings
@@ -38,8 +38,8 @@ public:
 private:
     void focusChanged() override { collectFocusedNotes(); }
     void stepDataChanged (BaseStepData&) override { collectFocusedNotes(); }
-    void velocityChanged() override { refreshDisplay(); }
-    void gateLengthChanged() override { refreshDisplay(); }
+    // A note's velocity or gate length changed, by an edit or by an undo.
+    void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override { refreshDisplay(); }
 
     void collectFocusedNotes();
     void stopListeningToNotes();

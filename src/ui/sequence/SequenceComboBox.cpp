@@ -19,7 +19,8 @@ SequenceComboBox::SequenceComboBox (SequenceDataList& libraryToUse,
     setName ("SequenceComboBox");
     setEditableText (true);
     rebuildItems();
-    onChange = [this] { userChanged(); };
+    onChange = [this]
+    { userChanged(); };
 
     library.addListener (this);
     selector.addListener (this);

@@ -176,8 +176,3 @@ void StepButton::rebuildTooltipText()
 }
 
 } // namespace chord_velvane::ui::simple
-
-namespace chord_velvane::ui::simple
-{
-void StepButton::paintButton (juce::Graphics&, bool, bool) {}
-} // namespace chord_velvane::ui::simple

@@ -42,8 +42,6 @@ public:
     void mouseDrag (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
 
-    void paintButton (juce::Graphics&, bool isMouseOver, bool isButtonDown) override;
-
 private:
     void stepDataChanged (BaseStepData&) override;
     void focusedPageChanged (std::shared_ptr<PageData>, std::shared_ptr<PageData> current) override;
