@@ -52,3 +52,110 @@ function(cv_configure_juce_static_library target)
         target_link_libraries(${target} PUBLIC PkgConfig::CV_SYSTEM_CODECS ${CMAKE_DL_LIBS} pthread rt)
     endif()
 endfunction()
+
+# juce_add_plugin links JUCE's plug-in client into the plug-in's targets. Debian's JUCE 7.0.5
+# links only the client utilities there; from JUCE 7.0.6 on it links the whole
+# juce::juce_audio_plugin_client module, whose module dependencies carry the sources of JUCE's
+# other modules along, so they would compile a second time into the plug-in's shared code. For
+# the plug-in's targets, this swaps every linked JUCE interface library that depends on modules
+# the core library compiles for a copy without those dependencies: the client's own sources
+# still compile into the plug-in, where the plug-in's definitions are, and the modules'
+# headers, definitions and compiled code come from the core library. Deferred to the end of the
+# directory, after JUCE has finished setting up the plug-in's targets.
+function(cv_compile_juce_modules_only_in_core shared_code_target)
+    # Deferred arguments are evaluated when the call runs, so the name is written in now.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL _cv_keep_juce_modules_out_of_plugin [[${shared_code_target}]])")
+endfunction()
+
+function(_cv_keep_juce_modules_out_of_plugin shared_code_target)
+    get_target_property(format_targets ${shared_code_target} JUCE_ACTIVE_PLUGIN_TARGETS)
+    if(NOT format_targets)
+        set(format_targets)
+    endif()
+
+    foreach(target IN ITEMS ${shared_code_target} ${format_targets})
+        foreach(property IN ITEMS LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+            get_target_property(libraries ${target} ${property})
+            if(NOT libraries)
+                continue()
+            endif()
+
+            set(swapped)
+            foreach(library IN LISTS libraries)
+                set(wrapped "${library}")
+                if(library MATCHES "^\\$<LINK_ONLY:(.+)>$")
+                    set(wrapped "${CMAKE_MATCH_1}")
+                endif()
+
+                _cv_without_core_modules("${wrapped}" replacement)
+                if(NOT replacement STREQUAL wrapped)
+                    string(REPLACE "${wrapped}" "${replacement}" library "${library}")
+                endif()
+                list(APPEND swapped "${library}")
+            endforeach()
+
+            set_property(TARGET ${target} PROPERTY ${property} "${swapped}")
+        endforeach()
+    endforeach()
+endfunction()
+
+# The name of a copy of the JUCE interface library without the modules the core library
+# compiles among its dependencies; the library's own name when it has none of them.
+function(_cv_without_core_modules library out_var)
+    set(${out_var} "${library}" PARENT_SCOPE)
+
+    if(NOT library MATCHES "^(juce::)?juce_" OR NOT TARGET "${library}")
+        return()
+    endif()
+
+    get_target_property(real_target "${library}" ALIASED_TARGET)
+    if(NOT real_target)
+        set(real_target "${library}")
+    endif()
+
+    get_target_property(type ${real_target} TYPE)
+    get_target_property(dependencies ${real_target} INTERFACE_LINK_LIBRARIES)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY" OR NOT dependencies)
+        return()
+    endif()
+
+    set(core_modules ${CV_JUCE_MODULES})
+    list(TRANSFORM core_modules REPLACE "^juce::" "")
+
+    set(kept_dependencies)
+    set(dropped FALSE)
+    foreach(dependency IN LISTS dependencies)
+        string(REGEX REPLACE "^juce::" "" bare_dependency "${dependency}")
+        if(bare_dependency IN_LIST core_modules)
+            set(dropped TRUE)
+        else()
+            # A module the core does not compile may depend on ones it does.
+            _cv_without_core_modules("${dependency}" kept)
+            if(NOT kept STREQUAL dependency)
+                set(dropped TRUE)
+            endif()
+            list(APPEND kept_dependencies "${kept}")
+        endif()
+    endforeach()
+
+    if(NOT dropped)
+        return()
+    endif()
+
+    set(copy cv_${real_target}_without_core_modules)
+    if(NOT TARGET ${copy})
+        add_library(${copy} INTERFACE)
+        foreach(property IN ITEMS INTERFACE_SOURCES INTERFACE_INCLUDE_DIRECTORIES INTERFACE_SYSTEM_INCLUDE_DIRECTORIES
+                                  INTERFACE_COMPILE_DEFINITIONS INTERFACE_COMPILE_OPTIONS INTERFACE_COMPILE_FEATURES
+                                  INTERFACE_LINK_OPTIONS INTERFACE_LINK_DIRECTORIES)
+            get_target_property(value ${real_target} ${property})
+            if(value)
+                set_property(TARGET ${copy} PROPERTY ${property} "${value}")
+            endif()
+        endforeach()
+        set_property(TARGET ${copy} PROPERTY INTERFACE_LINK_LIBRARIES "${kept_dependencies}")
+        message(STATUS "Plug-in targets link ${library} without the JUCE modules the core library compiles")
+    endif()
+
+    set(${out_var} ${copy} PARENT_SCOPE)
+endfunction()

@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config ccache
+    build-essential cmake ninja-build pkg-config ccache patch
+    clang libclang-rt-14-dev
     juce-modules-source juce-tools
     libgtest-dev libbenchmark-dev
     libjack-jackd2-dev libasound2-dev libfreetype-dev libfontconfig-dev

@@ -1,47 +1,40 @@
 #include "controller/MainController.h"
 
-#include "model/focus/ChordsetDataFocusManager.h"
-#include "model/focus/SequenceDataFocusManager.h"
-#include "model/focus/StepDataFocusManager.h"
-#include "plugin/PluginStateChunk.h"
+#include "model/editing/ChordsetDataFocusManager.h"
+#include "model/editing/StepDataFocusManager.h"
+#include "model/editing/UndoConvention.h"
 #include "recommend/ChordRecommendFilterManager.h"
 #include "recommend/ChordRecommendModeManager.h"
 #include "recommend/PageStateManager.h"
 #include "recommend/PerformanceModeRecommendManager.h"
+#include "recommend/RecommendationPageCounter.h"
 
 namespace chord_velvane
 {
 
 namespace
 {
-    // Input key map
-    constexpr int firstStockKey = 48, lastStockKey = 60;
-    constexpr int previousPageKey = 69, nextPageKey = 71;
-    constexpr int firstStandardKey = 72, lastStandardKey = 103;
-    constexpr int firstLeftPaneKey = 72, lastLeftPaneKey = 87;
-    constexpr int firstRightPaneKey = 96, lastRightPaneKey = 111;
-    constexpr int standardItemsPerPage = 32, performanceItemsPerPage = 16;
-
-    constexpr int standardMode = 1;
-
     constexpr int chordTriggerVelocity = 100;
 
-    bool isIn (int key, int first, int last) noexcept { return key >= first && key <= last; }
+    using Row = MainController::KeyMapRow;
+    using Action = MainController::KeyAction;
 
-    const juce::Identifier selectedChordsetNameId ("SelectedChordsetName");
-    const juce::Identifier selectedSequenceNameId ("SelectedSequenceName");
-    const juce::Identifier chordsetDataType ("ChordsetData");
-    const juce::Identifier sequenceDataType ("SequenceData");
+    /** The input key maps: the stock and page keys work in both maps; the recommendation keys
+        play the Standard list, or the two Performance panes. */
+    constexpr Row keyMap[] = {
+        { 48, 60, Row::bothMaps, Action::playStockSlot, 0 },
+        { 69, 69, Row::bothMaps, Action::previousPage, 0 },
+        { 71, 71, Row::bothMaps, Action::nextPage, 0 },
+        { 72, 103, Row::standardMap, Action::playRecommendation, MainController::standardList },
+        { 72, 87, Row::performanceMap, Action::playRecommendation, 0 },
+        { 96, 111, Row::performanceMap, Action::playRecommendation, 1 },
+    };
 }
 
 MainController::MainController (std::shared_ptr<juce::UndoManager> undo,
-                                SequenceDataList& sequences,
                                 ChordsetArrayData& chordsets,
                                 MidiMessageBroadcaster& broadcaster,
                                 MidiMessageBridge& bridge,
-                                SequenceDataSelector& sequenceSelector,
-                                SequenceDataFocusManager& sequenceFocus,
-                                ChordsetDataSelector& chordsetSelector,
                                 ChordsetDataFocusManager& chordsetFocus,
                                 StepDataFocusManager& stepFocus,
                                 ChordRecommendModeManager& modeManager,
@@ -50,13 +43,9 @@ MainController::MainController (std::shared_ptr<juce::UndoManager> undo,
                                 PageStateManager& standardPages,
                                 std::array<PageStateManager*, 2> performancePages)
     : undoManager (std::move (undo))
-    , sequenceDataList (sequences)
     , chordsetArrayData (chordsets)
     , midiMessageBroadcaster (broadcaster)
     , midiMessageBridge (bridge)
-    , sequenceDataSelector (sequenceSelector)
-    , sequenceDataFocusManager (sequenceFocus)
-    , chordsetDataSelector (chordsetSelector)
     , chordsetDataFocusManager (chordsetFocus)
     , stepDataFocusManager (stepFocus)
     , chordRecommendModeManager (modeManager)
@@ -67,16 +56,12 @@ MainController::MainController (std::shared_ptr<juce::UndoManager> undo,
 {
     chordsetArrayData.addListener (this);
     midiMessageBroadcaster.addListener (this);
-    sequenceDataSelector.addListener (this);
-    chordsetDataSelector.addListener (this);
 }
 
 MainController::~MainController()
 {
     chordsetArrayData.removeListener (this);
     midiMessageBroadcaster.removeListener (this);
-    sequenceDataSelector.removeListener (this);
-    chordsetDataSelector.removeListener (this);
 }
 
 NoteSourceTag MainController::getKeySource (int noteNumber) const noexcept
@@ -104,22 +89,47 @@ void MainController::handleMidiMessages (const juce::Array<juce::MidiMessage>& m
     }
 }
 
+bool MainController::usesStandardMap() const noexcept
+{
+    return chordRecommendModeManager.getMode() == ChordRecommendModeManager::standardMode;
+}
+
+std::optional<MainController::KeyMapRow> MainController::findKeyMapRow (int key) const
+{
+    const auto mapInUse = usesStandardMap() ? Row::standardMap : Row::performanceMap;
+
+    for (const auto& row : keyMap)
+        if ((row.maps == Row::bothMaps || row.maps == mapInUse) && key >= row.firstKey && key <= row.lastKey)
+            return row;
+
+    return std::nullopt;
+}
+
 void MainController::handleNoteOn (int key)
 {
-    if (isIn (key, firstStockKey, lastStockKey))
-        triggerStockSlot (key);
-    else if (key == previousPageKey)
-        turnPage (-1);
-    else if (key == nextPageKey)
-        turnPage (+1);
-    else if (auto chord = recommendationForKey (key))
-        triggerRecommendation (key, std::move (chord));
+    const auto row = findKeyMapRow (key);
+    if (!row.has_value())
+        return;
+
+    switch (row->action)
+    {
+        case Action::playStockSlot: triggerStockSlot (key, key - row->firstKey); break;
+        case Action::previousPage: turnPage (-1); break;
+        case Action::nextPage: turnPage (+1); break;
+        case Action::playRecommendation:
+            if (auto chord = itemOnCurrentPage (row->list, key - row->firstKey))
+                triggerRecommendation (key, std::move (chord));
+            break;
+    }
 }
 
 void MainController::handleNoteOff (int key)
 {
-    const bool isStockKey = isIn (key, firstStockKey, lastStockKey);
-    if (!isStockKey && !listPositionForKey (key).has_value() && heldRecommendations[(size_t) key] == nullptr)
+    const auto row = findKeyMapRow (key);
+    const bool isPlayingKey = row.has_value() && (row->action == Action::playStockSlot || row->action == Action::playRecommendation);
+
+    // A recommendation key still held from before a mode change is released too.
+    if (!isPlayingKey && heldRecommendations[(size_t) key] == nullptr)
         return;
 
     releaseSource (getKeySource (key));
@@ -129,14 +139,14 @@ void MainController::handleNoteOff (int key)
             stepDataFocusManager.clearOverride();
 }
 
-void MainController::triggerStockSlot (int key)
+void MainController::triggerStockSlot (int key, int slot)
 {
-    const auto slot = chordsetDataFocusManager.getWorkingChordset()->getChord (key - firstStockKey);
-    if (slot == nullptr)
+    const auto chord = chordsetDataFocusManager.getWorkingChordset()->getChord (slot);
+    if (chord == nullptr)
         return;
 
-    triggerChord (getKeySource (key), slot->getNoteNumbers(), noteOnTransactionName);
-    stepDataFocusManager.setFocusList ({ slot });
+    triggerChord (getKeySource (key), chord->getNoteNumbers(), noteOnTransactionName);
+    stepDataFocusManager.setFocusList ({ chord });
 }
 
 void MainController::triggerRecommendation (int key, std::shared_ptr<BaseStepData> chord)
@@ -151,31 +161,6 @@ void MainController::triggerRecommendation (int key, std::shared_ptr<BaseStepDat
     stepDataFocusManager.setOverride (chord);
 }
 
-std::optional<MainController::ListPosition> MainController::listPositionForKey (int key) const
-{
-    if (chordRecommendModeManager.getMode() == standardMode)
-    {
-        if (isIn (key, firstStandardKey, lastStandardKey))
-            return ListPosition { standardList, key - firstStandardKey };
-
-        return std::nullopt;
-    }
-
-    if (isIn (key, firstLeftPaneKey, lastLeftPaneKey))
-        return ListPosition { 0, key - firstLeftPaneKey };
-
-    if (isIn (key, firstRightPaneKey, lastRightPaneKey))
-        return ListPosition { 1, key - firstRightPaneKey };
-
-    return std::nullopt;
-}
-
-std::shared_ptr<BaseStepData> MainController::recommendationForKey (int key) const
-{
-    const auto position = listPositionForKey (key);
-    return position.has_value() ? itemOnCurrentPage (position->list, position->indexOnPage) : nullptr;
-}
-
 PageStateManager& MainController::pagesOf (int list) const
 {
     return list == standardList ? pageStateManager : *pmPageStateManagers[(size_t) list];
@@ -183,7 +168,8 @@ PageStateManager& MainController::pagesOf (int list) const
 
 int MainController::itemsPerPageOf (int list) noexcept
 {
-    return list == standardList ? standardItemsPerPage : performanceItemsPerPage;
+    return list == standardList ? RecommendationPageCounter::standardItemsPerPage
+                                : RecommendationPageCounter::performanceItemsPerPage;
 }
 
 std::shared_ptr<BaseStepData> MainController::itemOnCurrentPage (int list, int indexOnPage) const
@@ -195,7 +181,7 @@ std::shared_ptr<BaseStepData> MainController::itemOnCurrentPage (int list, int i
 
 int MainController::pageKeysList() const
 {
-    if (chordRecommendModeManager.getMode() == standardMode)
+    if (usesStandardMap())
         return standardList;
 
     // The page keys turn the pane that is not the active one.
@@ -226,112 +212,14 @@ void MainController::triggerChord (NoteSourceTag source, const juce::Array<int>&
     // Beginning the same transaction once per note is the same as beginning it once. The notes
     // are handed over together: an audio block starting between them would sound the chord in
     // two halves, the second cutting the first.
-    undoManager->beginNewTransaction (transactionName);
+    beginTransaction (undoManager.get(), transactionName);
     midiMessageBridge.scheduleChord (source, chordTriggerKind, noteNumbers, chordTriggerVelocity, -1.0, 0.0);
 }
 
 void MainController::releaseSource (NoteSourceTag source)
 {
     midiMessageBridge.release (source);
-    undoManager->beginNewTransaction (emptyTransactionName);
-}
-
-//==============================================================================
-void MainController::selectionChanged (SequenceDataSelector&, bool duringUndoRedo)
-{
-    if (!duringUndoRedo)
-        reloadWorkingSequence();
-}
-
-void MainController::selectionChanged (ChordsetDataSelector&, bool duringUndoRedo)
-{
-    if (!duringUndoRedo)
-        reloadWorkingChordset();
-}
-
-void MainController::reloadWorkingSequence()
-{
-    if (const auto entry = sequenceDataList.findEntryById (sequenceDataSelector.getSelectedId()))
-        sequenceDataFocusManager.loadWorkingSequence (*entry->sequence);
-}
-
-void MainController::reloadWorkingChordset()
-{
-    if (const auto entry = chordsetArrayData.findEntryById (chordsetDataSelector.getSelectedId()))
-        chordsetDataFocusManager.getWorkingChordset()->copyFrom (*entry->chordset);
-}
-
-void MainController::focusFirstStockSlot()
-{
-    if (const auto slot = chordsetDataFocusManager.getWorkingChordset()->getChord (0))
-        stepDataFocusManager.setFocusList ({ slot });
-}
-
-void MainController::startupCompleted()
-{
-    if (stateXml != nullptr)
-    {
-        restoreFromStateXml();
-    }
-    else
-    {
-        reloadWorkingSequence();
-        reloadWorkingChordset();
-    }
-
-    focusFirstStockSlot();
-}
-
-//==============================================================================
-void MainController::getStateInformation (juce::MemoryBlock& destination)
-{
-    updateStateXml();
-    if (stateXml != nullptr)
-        PluginStateChunk::write (*stateXml, destination);
-}
-
-void MainController::setStateInformation (const void* data, int sizeInBytes)
-{
-    if (data != nullptr && sizeInBytes > 0)
-        stateXml = PluginStateChunk::read (data, sizeInBytes);
-
-    restoreFromStateXml();
-}
-
-void MainController::updateStateXml()
-{
-    juce::ValueTree state (stateTag);
-    state.setProperty (selectedChordsetNameId, chordsetDataSelector.getSelectedName(), nullptr);
-    state.setProperty (selectedSequenceNameId, sequenceDataSelector.getSelectedName(), nullptr);
-    state.appendChild (chordsetDataFocusManager.getWorkingChordset()->getTree().createCopy(), nullptr);
-    state.appendChild (sequenceDataFocusManager.getWorkingSequence()->getTree().createCopy(), nullptr);
-    stateXml = state.createXml();
-}
-
-void MainController::restoreFromStateXml()
-{
-    if (stateXml == nullptr)
-        return;
-
-    const auto state = juce::ValueTree::fromXml (*stateXml);
-    if (state.hasType (stateTag))
-    {
-        if (state.hasProperty (selectedChordsetNameId))
-            chordsetDataSelector.selectByName (state[selectedChordsetNameId].toString());
-
-        const auto storedChordset = state.getChildWithName (chordsetDataType);
-        if (storedChordset.isValid())
-            chordsetDataFocusManager.getWorkingChordset()->loadFrom (storedChordset);
-
-        if (state.hasProperty (selectedSequenceNameId))
-            sequenceDataSelector.selectByName (state[selectedSequenceNameId].toString());
-
-        const auto storedSequence = state.getChildWithName (sequenceDataType);
-        if (storedSequence.isValid())
-            sequenceDataFocusManager.getWorkingSequence()->loadFrom (storedSequence);
-    }
-
-    undoManager->clearUndoHistory();
+    beginEmptyTransaction (undoManager.get());
 }
 
 } // namespace chord_velvane

@@ -3,9 +3,6 @@
 #include "engine/MidiMessageBridge.h"
 #include "engine/MidiMessageBroadcaster.h"
 #include "model/ChordsetArrayData.h"
-#include "model/SequenceDataList.h"
-#include "model/focus/ChordsetDataSelector.h"
-#include "model/focus/SequenceDataSelector.h"
 
 #include <array>
 #include <memory>
@@ -20,30 +17,21 @@ class ChordRecommendFilterManager;
 class ChordRecommendModeManager;
 class PageStateManager;
 class PerformanceModeRecommendManager;
-class SequenceDataFocusManager;
 class StepDataFocusManager;
 
-/** The plug-in instance's coordinator on the message thread: maps incoming MIDI keys to chord
-    triggers, page turns and stock-slot selections; keeps the working sequence and chordset in
-    step with the library selections; holds the host-saved state. */
+/** The plug-in instance's MIDI input on the message thread: maps incoming keys to chord
+    triggers, page turns and stock-slot selections, and holds the trigger and release procedure
+    that every chord sounded from the model goes through. */
 class MainController : public ChordsetArrayData::Listener
     , public MidiMessageBroadcaster::Listener
-    , public SequenceDataSelector::Listener
-    , public ChordsetDataSelector::Listener
 {
 public:
     static constexpr const char* noteOnTransactionName = "MainController: Note On";
-    static constexpr const char* emptyTransactionName = "Empty Transaction";
-    static constexpr const char* stateTag = "KestrixVelvanePluginState";
 
     MainController (std::shared_ptr<juce::UndoManager> undoManager,
-                    SequenceDataList& sequenceDataList,
                     ChordsetArrayData& chordsetArrayData,
                     MidiMessageBroadcaster& midiMessageBroadcaster,
                     MidiMessageBridge& midiMessageBridge,
-                    SequenceDataSelector& sequenceDataSelector,
-                    SequenceDataFocusManager& sequenceDataFocusManager,
-                    ChordsetDataSelector& chordsetDataSelector,
                     ChordsetDataFocusManager& chordsetDataFocusManager,
                     StepDataFocusManager& stepDataFocusManager,
                     ChordRecommendModeManager& chordRecommendModeManager,
@@ -55,14 +43,6 @@ public:
 
     //==============================================================================
     void handleMidiMessages (const juce::Array<juce::MidiMessage>& messages) override;
-    void selectionChanged (SequenceDataSelector&, bool duringUndoRedo) override;
-    void selectionChanged (ChordsetDataSelector&, bool duringUndoRedo) override;
-
-    /** Called by the shared controller once the library has been loaded. */
-    void startupCompleted();
-
-    /** Makes chord-stock slot 0 the edit focus, as at the end of start-up. */
-    void focusFirstStockSlot();
 
     //==============================================================================
     /** Schedules the chord's notes as held chord triggers from the source, each note after
@@ -76,47 +56,55 @@ public:
     NoteSourceTag getKeySource (int noteNumber) const noexcept;
 
     //==============================================================================
-    // Host-saved state
-    void getStateInformation (juce::MemoryBlock& destination);
-    void setStateInformation (const void* data, int sizeInBytes);
-    void updateStateXml();
-    void restoreFromStateXml();
-    const juce::XmlElement* getStateXml() const noexcept { return stateXml.get(); }
+    /** What a range of input keys does. */
+    enum class KeyAction
+    {
+        playStockSlot,
+        previousPage,
+        nextPage,
+        playRecommendation
+    };
+
+    /** The recommendation list a key range plays: the Standard list, or Performance pane 0 or 1. */
+    static constexpr int standardList = -1;
+
+    /** One row of the key maps: keys first..last do the action while the maps of that mode are
+        in use (Standard, Performance or both); for recommendation keys, list names the list. */
+    struct KeyMapRow
+    {
+        enum Maps
+        {
+            bothMaps,
+            standardMap,
+            performanceMap
+        };
+
+        int firstKey, lastKey;
+        Maps maps;
+        KeyAction action;
+        int list;
+    };
 
 private:
+    /** The row of the maps in use that holds the key, if any. */
+    std::optional<KeyMapRow> findKeyMapRow (int key) const;
+
     void handleNoteOn (int key);
     void handleNoteOff (int key);
-    void triggerStockSlot (int key);
+    void triggerStockSlot (int key, int slot);
     void turnPage (int delta);
     void triggerRecommendation (int key, std::shared_ptr<BaseStepData> chord);
 
-    /** A recommendation list (the Standard list, or Performance pane 0 or 1) and a position on
-        its current page. */
-    static constexpr int standardList = -1;
-    struct ListPosition
-    {
-        int list;
-        int indexOnPage;
-    };
-
-    std::optional<ListPosition> listPositionForKey (int key) const;
-    std::shared_ptr<BaseStepData> recommendationForKey (int key) const;
     std::shared_ptr<BaseStepData> itemOnCurrentPage (int list, int indexOnPage) const;
     PageStateManager& pagesOf (int list) const;
     static int itemsPerPageOf (int list) noexcept;
+    bool usesStandardMap() const noexcept;
     int pageKeysList() const;
 
-    void reloadWorkingSequence();
-    void reloadWorkingChordset();
-
     std::shared_ptr<juce::UndoManager> undoManager;
-    SequenceDataList& sequenceDataList;
     ChordsetArrayData& chordsetArrayData;
     MidiMessageBroadcaster& midiMessageBroadcaster;
     MidiMessageBridge& midiMessageBridge;
-    SequenceDataSelector& sequenceDataSelector;
-    SequenceDataFocusManager& sequenceDataFocusManager;
-    ChordsetDataSelector& chordsetDataSelector;
     ChordsetDataFocusManager& chordsetDataFocusManager;
     StepDataFocusManager& stepDataFocusManager;
     ChordRecommendModeManager& chordRecommendModeManager;
@@ -130,8 +118,6 @@ private:
 
     /** The recommendation each held recommendation key triggered, to clear the override it set. */
     std::array<std::shared_ptr<BaseStepData>, 128> heldRecommendations;
-
-    std::unique_ptr<juce::XmlElement> stateXml;
 
     JUCE_DECLARE_NON_COPYABLE (MainController)
 };

@@ -1,6 +1,5 @@
 #include "controller/SharedController.h"
 
-#include "controller/MainController.h"
 #include "storage/LibraryFiles.h"
 
 namespace chord_velvane
@@ -8,16 +7,6 @@ namespace chord_velvane
 
 SharedController::SharedController() = default;
 SharedController::~SharedController() = default;
-
-void SharedController::addMainController (MainController* controller)
-{
-    mainControllers.addIfNotAlreadyThere (controller);
-}
-
-void SharedController::removeMainController (MainController* controller)
-{
-    mainControllers.removeFirstMatchingValue (controller);
-}
 
 void SharedController::completeStartupOnce()
 {
@@ -28,8 +17,8 @@ void SharedController::completeStartupOnce()
 
     LibraryFiles().setUpLibrary (*sequenceDataList, *chordsetArrayData);
 
-    for (auto* controller : juce::Array<MainController*> (mainControllers))
-        controller->startupCompleted();
+    notify ([] (Listener& l)
+            { l.startupCompleted(); });
 }
 
 } // namespace chord_velvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Observable.h"
 #include "model/ChordsetArrayData.h"
 #include "model/SequenceDataList.h"
 
@@ -8,31 +9,31 @@
 namespace chord_velvane
 {
 
-class MainController;
-
-/** The process-wide companion of every MainController: holds the shared library lists, fills
+/** The process-wide companion of every plug-in instance: holds the shared library lists, fills
     them from the library files once, when the first plug-in instance of the process obtains it,
-    and then tells every registered controller that start-up is complete. Message thread only. */
-class SharedController
+    and then tells every listener that start-up is complete. Message thread only. */
+class SharedController : public Observable<SharedController>
 {
 public:
+    struct Listener : ListenerInterface
+    {
+        /** The library has been loaded: the instance loads its working copies. */
+        virtual void startupCompleted() {}
+    };
+
     SharedController();
     ~SharedController();
 
     SequenceDataList& getSequenceDataList() noexcept { return *sequenceDataList; }
     ChordsetArrayData& getChordsetArrayData() noexcept { return *chordsetArrayData; }
 
-    void addMainController (MainController*);
-    void removeMainController (MainController*);
-
-    /** Factory chordsets, then the library files, then startupCompleted on every controller.
+    /** Factory chordsets, then the library files, then startupCompleted on every listener.
         Runs once; later calls do nothing. */
     void completeStartupOnce();
 
 private:
     SharedSequenceDataList sequenceDataList;
     SharedChordsetArrayData chordsetArrayData;
-    juce::Array<MainController*> mainControllers;
     bool startupDone = false;
 
     JUCE_DECLARE_NON_COPYABLE (SharedController)

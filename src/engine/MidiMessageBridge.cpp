@@ -96,8 +96,8 @@ void MidiMessageBridge::checkFinishedSources()
             continue;
 
         watchedSources.remove (i);
-        listeners.call ([source] (Listener& l)
-                        { l.sourceFinished (source); });
+        notify ([source] (Listener& l)
+                { l.sourceFinished (source); });
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/Observable.h"
 #include "engine/NoteArrays.h"
-#include "model/ListenerArray.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_events/juce_events.h>
@@ -17,13 +17,11 @@ namespace chord_velvane
     side (called from processBlock with the note lock held) starts due notes, counts down and
     stops sounding notes. Whoever needs to hear when all notes of a source are over watches the
     source and listens for sourceFinished. */
-class MidiMessageBridge
+class MidiMessageBridge : public Observable<MidiMessageBridge>
 {
 public:
-    class Listener
+    struct Listener : ListenerInterface
     {
-    public:
-        virtual ~Listener() = default;
         virtual void sourceFinished (NoteSourceTag) {}
     };
 
@@ -51,9 +49,6 @@ public:
     void cancel (NoteSourceTag source);
     void sendNoteOff (NoteSourceTag source, int noteNumber);
     void watchSource (NoteSourceTag source);
-
-    void addListener (Listener* listener) { listeners.add (listener); }
-    void removeListener (Listener* listener) { listeners.remove (listener); }
 
     /** Reports and forgets every watched source that owns no note any more. */
     void checkFinishedSources();
@@ -95,7 +90,6 @@ private:
 
     NoteArrays& notes;
     juce::Array<NoteSourceTag> watchedSources;
-    ListenerArray<Listener, juce::CriticalSection> listeners;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (MidiMessageBridge)
     JUCE_DECLARE_NON_COPYABLE (MidiMessageBridge)

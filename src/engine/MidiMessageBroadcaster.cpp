@@ -39,8 +39,8 @@ void MidiMessageBroadcaster::deliver (const juce::MidiBuffer& blockMidi)
     if (messages.isEmpty())
         return;
 
-    listeners.call ([&messages] (Listener& l)
-                    { l.handleMidiMessages (messages); });
+    notify ([&messages] (Listener& l)
+            { l.handleMidiMessages (messages); });
 }
 
 } // namespace chord_velvane

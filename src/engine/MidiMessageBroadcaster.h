@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ListenerArray.h"
+#include "common/Observable.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_events/juce_events.h>
@@ -9,22 +9,17 @@ namespace chord_velvane
 {
 
 /** Hands each block's host MIDI from the audio thread to listeners on the message thread. */
-class MidiMessageBroadcaster
+class MidiMessageBroadcaster : public Observable<MidiMessageBroadcaster>
 {
 public:
-    class Listener
+    struct Listener : ListenerInterface
     {
-    public:
-        virtual ~Listener() = default;
         /** One block's messages in buffer order; timestamps are sample positions. */
         virtual void handleMidiMessages (const juce::Array<juce::MidiMessage>&) {}
     };
 
     MidiMessageBroadcaster();
     ~MidiMessageBroadcaster();
-
-    void addListener (Listener* listener) { listeners.add (listener); }
-    void removeListener (Listener* listener) { listeners.remove (listener); }
 
     /** Audio thread: queues a copy of the block's MIDI for delivery on the message thread. */
     void post (const juce::MidiBuffer& blockMidi);
@@ -34,8 +29,6 @@ public:
     void deliver (const juce::MidiBuffer& blockMidi);
 
 private:
-    ListenerArray<Listener, juce::CriticalSection> listeners;
-
     JUCE_DECLARE_WEAK_REFERENCEABLE (MidiMessageBroadcaster)
     JUCE_DECLARE_NON_COPYABLE (MidiMessageBroadcaster)
 };

@@ -29,20 +29,10 @@ void RunningDirectionModeManager::toggleSwitchBack()
     notifyListeners();
 }
 
-void RunningDirectionModeManager::addListener (Listener* listener)
-{
-    listeners.add (listener);
-}
-
-void RunningDirectionModeManager::removeListener (Listener* listener)
-{
-    listeners.remove (listener);
-}
-
 void RunningDirectionModeManager::notifyListeners()
 {
-    listeners.call ([] (Listener& l)
-                    { l.runningDirectionChanged(); });
+    notify ([] (Listener& l)
+            { l.runningDirectionChanged(); });
 }
 
 } // namespace chord_velvane

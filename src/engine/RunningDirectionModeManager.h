@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ListenerArray.h"
+#include "common/Observable.h"
 
 #include <juce_core/juce_core.h>
 
@@ -16,13 +16,11 @@ namespace chord_velvane
 
     Written on the message thread (the editor's direction buttons); the audio thread reads the
     three atomics once per new step. */
-class RunningDirectionModeManager
+class RunningDirectionModeManager : public Observable<RunningDirectionModeManager>
 {
 public:
-    class Listener
+    struct Listener : ListenerInterface
     {
-    public:
-        virtual ~Listener() = default;
         virtual void runningDirectionChanged() {}
     };
 
@@ -57,16 +55,12 @@ public:
     void toggleReverse();
     void toggleSwitchBack();
 
-    void addListener (Listener*);
-    void removeListener (Listener*);
-
 private:
     void notifyListeners();
 
     std::atomic<std::int32_t> direction { right };
     std::atomic<bool> reverse { false };
     std::atomic<bool> switchBack { false };
-    ListenerArray<Listener, juce::CriticalSection> listeners;
 
     JUCE_DECLARE_NON_COPYABLE (RunningDirectionModeManager)
 };

@@ -21,7 +21,7 @@ void SequenceStateManager::post (Callback&& callback)
     juce::MessageManager::callAsync ([target, callback = std::forward<Callback> (callback)]
                                      {
         if (auto* manager = target.get())
-            manager->listeners.call ([&] (Listener& l) { callback (l); }); });
+            manager->notify ([&] (Listener& l) { callback (l); }); });
 }
 
 //==============================================================================
@@ -96,17 +96,6 @@ void SequenceStateManager::setPositions (int counter, int step, int orderPositio
           {
         l.stepCounterChanged (counter);
         l.playingStepChanged (step); });
-}
-
-//==============================================================================
-void SequenceStateManager::addListener (Listener* listener)
-{
-    listeners.add (listener);
-}
-
-void SequenceStateManager::removeListener (Listener* listener)
-{
-    listeners.remove (listener);
 }
 
 } // namespace chord_velvane

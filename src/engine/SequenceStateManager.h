@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ListenerArray.h"
+#include "common/Observable.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 #include <juce_events/juce_events.h>
@@ -17,13 +17,11 @@ namespace chord_velvane
     and recording (from the editor) and reads the rest. Everything is atomic, no lock is taken.
     Listeners are always called on the message thread: every notification is posted, whichever
     thread caused it, so the audio thread never calls a listener. */
-class SequenceStateManager
+class SequenceStateManager : public Observable<SequenceStateManager>
 {
 public:
-    class Listener
+    struct Listener : ListenerInterface
     {
-    public:
-        virtual ~Listener() = default;
         virtual void hostPlayingChanged (bool) {}
         virtual void playingChanged (bool) {}
         virtual void recordingChanged (bool) {}
@@ -54,9 +52,6 @@ public:
     void resetPositions();
     void setPositions (int counter, int step, int orderPosition, int page);
 
-    void addListener (Listener*);
-    void removeListener (Listener*);
-
 private:
     template <typename Callback>
     void post (Callback&& callback);
@@ -70,7 +65,6 @@ private:
     std::atomic<std::int32_t> pageOrderPosition { 0 };
     std::atomic<std::int32_t> playingPage { -1 };
     juce::Value soundOn { juce::var (true) };
-    ListenerArray<Listener, juce::CriticalSection> listeners;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (SequenceStateManager)
     JUCE_DECLARE_NON_COPYABLE (SequenceStateManager)

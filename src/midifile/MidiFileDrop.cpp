@@ -1,9 +1,9 @@
 #include "midifile/MidiFileDrop.h"
 
 #include "midifile/MidiFileImport.h"
+#include "model/editing/SequenceDataFocusManager.h"
+#include "model/editing/UndoConvention.h"
 #include "model/SequenceData.h"
-#include "model/focus/SequenceDataFocusManager.h"
-#include "model/focus/UndoConvention.h"
 
 namespace chord_velvane::MidiFileDrop
 {

@@ -47,12 +47,17 @@ namespace
         }
     }
 
-    bool removeFolderInTheWay (const juce::File& target)
+    /** An empty folder at the export path is removed; a folder holding anything is the user's
+        and stays as it is, so the export is refused. */
+    bool removeEmptyFolderInTheWay (const juce::File& target)
     {
-        if (target.isDirectory() && !target.isSymbolicLink())
-            return target.deleteRecursively (false);
+        if (!target.isDirectory() || target.isSymbolicLink())
+            return true;
 
-        return true;
+        if (target.getNumberOfChildFiles (juce::File::findFilesAndDirectories, "*") > 0)
+            return false;
+
+        return target.deleteFile();
     }
 
 } // namespace
@@ -86,7 +91,7 @@ juce::MidiMessageSequence buildChordTrack (const std::vector<ExportNote>& chordN
 
 bool writeTrackToFile (const juce::MidiMessageSequence& track, const juce::File& target)
 {
-    if (!target.getParentDirectory().createDirectory().wasOk() || !removeFolderInTheWay (target))
+    if (!target.getParentDirectory().createDirectory().wasOk() || !removeEmptyFolderInTheWay (target))
         return false;
 
     juce::MidiFile midiFile;

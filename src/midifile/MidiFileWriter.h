@@ -32,7 +32,8 @@ namespace MidiFileWriter
     juce::MidiMessageSequence buildChordTrack (const std::vector<ExportNote>& chordNotes);
 
     /** Writes the track as the only track of a format-1 file at `target`, creating missing
-        folders. A folder standing at the path is removed first. The file is written beside the
+        folders. An empty folder standing at the path is removed first; a folder that holds anything
+        is never touched, and nothing is written. The file is written beside the
         target and then moved over it, so a reader never sees a half-written file and a failed
         write leaves the previous file in place. Returns false when nothing could be written. */
     bool writeTrackToFile (const juce::MidiMessageSequence& track, const juce::File& target);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ListenerArray.h"
+#include "common/ListenerArray.h"
 #include "model/NoteData.h"
 
 #include <juce_data_structures/juce_data_structures.h>

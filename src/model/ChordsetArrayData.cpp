@@ -79,8 +79,8 @@ std::vector<std::shared_ptr<ChordsetEntry>> ChordsetArrayData::sortedEntries() c
 
 void ChordsetArrayData::notifyListChanged()
 {
-    listeners.call ([] (Listener& l)
-                    { l.chordsetArrayChanged(); });
+    notify ([] (Listener& l)
+            { l.chordsetArrayChanged(); });
 }
 
 } // namespace chord_velvane

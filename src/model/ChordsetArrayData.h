@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/Observable.h"
 #include "model/ChordsetEntry.h"
 #include "model/LibraryEntryList.h"
-#include "model/ListenerArray.h"
 
 #include <juce_events/juce_events.h>
 
@@ -15,7 +15,8 @@ namespace chord_velvane
     come from LibraryEntryList; this class adds the factory entries' rules.
 
     Message thread only, except that the listener list is guarded by a lock. */
-class ChordsetArrayData : public LibraryEntryList<ChordsetEntry, ChordsetData, &ChordsetEntry::chordset>
+class ChordsetArrayData : public Observable<ChordsetArrayData>
+    , public LibraryEntryList<ChordsetEntry, ChordsetData, &ChordsetEntry::chordset>
 {
 public:
     /** The list's save results plus the refusal to save over a factory chordset. */
@@ -33,10 +34,8 @@ public:
         removeRefusedForFactory = 1
     };
 
-    class Listener
+    struct Listener : ListenerInterface
     {
-    public:
-        virtual ~Listener() = default;
         virtual void chordsetArrayChanged() {}
     };
 
@@ -72,13 +71,8 @@ public:
     /** Factory chordsets first, then user chordsets, each group in natural name order. */
     std::vector<std::shared_ptr<ChordsetEntry>> sortedEntries() const;
 
-    void addListener (Listener* listener) { listeners.add (listener); }
-    void removeListener (Listener* listener) { listeners.remove (listener); }
-
 private:
     void notifyListChanged() override;
-
-    ListenerArray<Listener, juce::CriticalSection> listeners;
 
     JUCE_DECLARE_NON_COPYABLE (ChordsetArrayData)
 };

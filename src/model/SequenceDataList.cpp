@@ -36,8 +36,8 @@ juce::ValueTree SequenceDataList::toTree() const
 
 void SequenceDataList::notifyListChanged()
 {
-    listeners.call ([] (Listener& l)
-                    { l.sequenceListChanged(); });
+    notify ([] (Listener& l)
+            { l.sequenceListChanged(); });
 }
 
 } // namespace chord_velvane

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/Observable.h"
 #include "model/LibraryEntryList.h"
-#include "model/ListenerArray.h"
 #include "model/SequenceEntry.h"
 
 #include <juce_events/juce_events.h>
@@ -15,13 +15,12 @@ namespace chord_velvane
     Naming, lookups and saving come from LibraryEntryList.
 
     Message thread only, except that the listener list is guarded by a lock. */
-class SequenceDataList : public LibraryEntryList<SequenceEntry, SequenceData, &SequenceEntry::sequence>
+class SequenceDataList : public Observable<SequenceDataList>
+    , public LibraryEntryList<SequenceEntry, SequenceData, &SequenceEntry::sequence>
 {
 public:
-    class Listener
+    struct Listener : ListenerInterface
     {
-    public:
-        virtual ~Listener() = default;
         virtual void sequenceListChanged() {}
     };
 
@@ -38,13 +37,8 @@ public:
     /** A "SequenceDataList" tree with copies of every entry's sequence, in entry order. */
     juce::ValueTree toTree() const;
 
-    void addListener (Listener* listener) { listeners.add (listener); }
-    void removeListener (Listener* listener) { listeners.remove (listener); }
-
 private:
     void notifyListChanged() override;
-
-    ListenerArray<Listener, juce::CriticalSection> listeners;
 
     JUCE_DECLARE_NON_COPYABLE (SequenceDataList)
 };

@@ -1,6 +1,5 @@
 #include "plugin/KestrixVelvanePluginAudioProcessor.h"
 
-#include "model/focus/UndoConvention.h"
 #include "ui/editor/KestrixVelvanePluginAudioProcessorEditor.h"
 
 namespace chord_velvane
@@ -21,53 +20,37 @@ KestrixVelvanePluginAudioProcessor::BusesProperties KestrixVelvanePluginAudioPro
 
 KestrixVelvanePluginAudioProcessor::KestrixVelvanePluginAudioProcessor()
     : juce::AudioProcessor (makeBusesProperties())
-    , undoManager (createInstanceUndoManager())
-    , sequenceDataList (sharedController->getSequenceDataList())
-    , chordsetArrayData (sharedController->getChordsetArrayData())
-    , mainController (undoManager, sequenceDataList, chordsetArrayData, midiMessageBroadcaster, midiMessageBridge,
-                      sequenceDataSelector, sequenceDataFocusManager, chordsetDataSelector, chordsetDataFocusManager,
-                      stepDataFocusManager, chordRecommendModeManager, chordRecommendFilterManager,
-                      performanceModeRecommendManager, pageStateManager,
-                      { &pmPageStateManagers[0], &pmPageStateManagers[1] })
-    , recommendationPageCounter (chordRecommendFilterManager, performanceModeRecommendManager, pageStateManager,
-                                 { &pmPageStateManagers[0], &pmPageStateManagers[1] })
 {
     // Hosts on Linux may call us from their own main thread while JUCE's message loop runs on
     // another; the model must only ever see one thread at a time.
     const juce::MessageManagerLock messageManagerLock;
 
-    newSoundingNotes.ensureStorageAllocated (NoteArrays::reservedCapacity);
-    recordedNotePoster.setWriter (&recordedNoteWriter);
-
     completeStartUp();
-
-    previewSynth.getSoundOnValue().referTo (sequenceStateManager.getSoundOnValue());
-    previewSounds->installInto (previewSynth);
+    previewSounds->installInto (graph.previewSynth);
 }
 
 void KestrixVelvanePluginAudioProcessor::completeStartUp()
 {
-    // The first instance of the process loads the library; its controller then loads the
-    // working copies and focuses chord-stock slot 0.
-    sharedController->addMainController (&mainController);
+    // The first instance of the process loads the library; its state then loads the working
+    // copies (or restores a state the host gave it) and focuses chord-stock slot 0.
+    sharedController->addListener (&graph.pluginState);
     sharedController->completeStartupOnce();
 
-    sequenceDataSelector.selectFirst();
-    chordsetDataSelector.selectFirst();
+    graph.sequenceDataSelector.selectFirst();
+    graph.chordsetDataSelector.selectFirst();
 
     // Later instances get the same focus as the first one did.
-    if (stepDataFocusManager.getFocusList().empty())
-        mainController.focusFirstStockSlot();
+    if (graph.stepDataFocusManager.getFocusList().empty())
+        graph.stepDataFocusManager.focusChordSlot (0);
 
-    undoManager->clearUndoHistory();
-    playbackSequenceFeeder.publishNow();
+    graph.undoManager->clearUndoHistory();
+    graph.playbackSequenceFeeder.publishNow();
 }
 
 KestrixVelvanePluginAudioProcessor::~KestrixVelvanePluginAudioProcessor()
 {
     const juce::MessageManagerLock messageManagerLock;
-    recordedNotePoster.setWriter (nullptr);
-    sharedController->removeMainController (&mainController);
+    sharedController->removeListener (&graph.pluginState);
 }
 
 const juce::String KestrixVelvanePluginAudioProcessor::getName() const
@@ -77,12 +60,12 @@ const juce::String KestrixVelvanePluginAudioProcessor::getName() const
 
 void KestrixVelvanePluginAudioProcessor::prepareToPlay (double newSampleRate, int)
 {
-    timing.sampleRate = newSampleRate;
+    graph.timing.sampleRate = newSampleRate;
 
-    previewSynth.clearVoices();
+    graph.previewSynth.clearVoices();
     for (int i = 0; i < numPreviewVoices; ++i)
-        previewSynth.addVoice (new NoteExclusiveVoice());
-    previewSynth.setCurrentPlaybackSampleRate (newSampleRate);
+        graph.previewSynth.addVoice (new NoteExclusiveVoice());
+    graph.previewSynth.setCurrentPlaybackSampleRate (newSampleRate);
 }
 
 void KestrixVelvanePluginAudioProcessor::releaseResources()
@@ -97,7 +80,7 @@ void KestrixVelvanePluginAudioProcessor::processBlock (juce::AudioBuffer<float>&
     clearOutputsWithoutInput (buffer); // 2
     handOffHostMidi (midi); // 3, 4
 
-    const auto wasPlaying = sequenceStateManager.isPlaying();
+    const auto wasPlaying = graph.sequenceStateManager.isPlaying();
     followTransport(); // 5
     const auto blockSteps = advanceClock (buffer.getNumSamples()); // 6
 
@@ -106,7 +89,7 @@ void KestrixVelvanePluginAudioProcessor::processBlock (juce::AudioBuffer<float>&
     runNotePhases (midi, blockSteps); // 8, 9, 10
     cleanUpAfterStop (midi, wasPlaying); // 11
     renderPreview (buffer, midi); // 12
-    stepSequencer.postFinishedRecordings();
+    graph.stepSequencer.postFinishedRecordings();
 
     buffer.applyGain (outputGain); // 13
 }
@@ -123,7 +106,7 @@ void KestrixVelvanePluginAudioProcessor::clearOutputsWithoutInput (juce::AudioBu
 void KestrixVelvanePluginAudioProcessor::handOffHostMidi (juce::MidiBuffer& midi)
 {
     if (!midi.isEmpty())
-        midiMessageBroadcaster.post (midi);
+        graph.midiMessageBroadcaster.post (midi);
 
     midi.clear();
 }
@@ -131,44 +114,44 @@ void KestrixVelvanePluginAudioProcessor::handOffHostMidi (juce::MidiBuffer& midi
 void KestrixVelvanePluginAudioProcessor::followTransport()
 {
     auto* hostPlayHead = getPlayHead();
-    stepSequencer.followTransport (hostPlayHead != nullptr ? hostPlayHead->getPosition()
-                                                           : juce::Optional<juce::AudioPlayHead::PositionInfo>());
+    graph.stepSequencer.followTransport (hostPlayHead != nullptr ? hostPlayHead->getPosition()
+                                                                 : juce::Optional<juce::AudioPlayHead::PositionInfo>());
 }
 
 double KestrixVelvanePluginAudioProcessor::advanceClock (int numSamples)
 {
-    const auto blockSteps = timing.stepsForSamples (numSamples);
-    timing.elapsedSteps += blockSteps;
+    const auto blockSteps = graph.timing.stepsForSamples (numSamples);
+    graph.timing.elapsedSteps += blockSteps;
     return blockSteps;
 }
 
 void KestrixVelvanePluginAudioProcessor::advanceStep (juce::MidiBuffer& midi, double blockSteps)
 {
-    stepSequencer.advanceStep (midi, blockSteps, newSoundingNotes);
+    graph.stepSequencer.advanceStep (midi, blockSteps, graph.newSoundingNotes);
 }
 
 void KestrixVelvanePluginAudioProcessor::runNotePhases (juce::MidiBuffer& midi, double blockSteps)
 {
     bool anyNoteEnded = false;
     {
-        const juce::SpinLock::ScopedLockType lock (noteArrays.lock);
-        midiMessageBridge.startDueNotes (midi, blockSteps, newSoundingNotes, &stepSequencer);
-        anyNoteEnded = midiMessageBridge.stopFinishedNotes (midi, blockSteps, &stepSequencer);
-        midiMessageBridge.appendNewSoundingNotes (newSoundingNotes);
+        const juce::SpinLock::ScopedLockType lock (graph.noteArrays.lock);
+        graph.midiMessageBridge.startDueNotes (midi, blockSteps, graph.newSoundingNotes, &graph.stepSequencer);
+        anyNoteEnded = graph.midiMessageBridge.stopFinishedNotes (midi, blockSteps, &graph.stepSequencer);
+        graph.midiMessageBridge.appendNewSoundingNotes (graph.newSoundingNotes);
     }
 
     if (anyNoteEnded)
-        midiMessageBridge.postFinishedSourcesCheck();
+        graph.midiMessageBridge.postFinishedSourcesCheck();
 }
 
 void KestrixVelvanePluginAudioProcessor::cleanUpAfterStop (juce::MidiBuffer& midi, bool wasPlaying)
 {
-    stepSequencer.cleanUpAfterStop (midi, wasPlaying);
+    graph.stepSequencer.cleanUpAfterStop (midi, wasPlaying);
 }
 
 void KestrixVelvanePluginAudioProcessor::renderPreview (juce::AudioBuffer<float>& buffer, const juce::MidiBuffer& midi)
 {
-    previewSynth.renderNextBlock (buffer, midi, 0, buffer.getNumSamples());
+    graph.previewSynth.renderNextBlock (buffer, midi, 0, buffer.getNumSamples());
 }
 
 //==============================================================================
@@ -199,24 +182,24 @@ bool KestrixVelvanePluginAudioProcessor::hasEditor() const { return true; }
 juce::AudioProcessorEditor* KestrixVelvanePluginAudioProcessor::createEditor()
 {
     const juce::MessageManagerLock messageManagerLock;
-    return new ui::simple::KestrixVelvanePluginAudioProcessorEditor (*this);
+    return new ui::simple::KestrixVelvanePluginAudioProcessorEditor (*this, graph);
 }
 
 //==============================================================================
 void KestrixVelvanePluginAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
     const juce::MessageManagerLock messageManagerLock;
-    mainController.getStateInformation (destData);
+    graph.pluginState.getStateInformation (destData);
 }
 
 void KestrixVelvanePluginAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
     const juce::MessageManagerLock messageManagerLock;
-    mainController.setStateInformation (data, sizeInBytes);
+    graph.pluginState.setStateInformation (data, sizeInBytes);
 
     // A host may render straight after restoring a project: the audio thread gets the restored
     // sequence now rather than on the next turn of the message loop.
-    playbackSequenceFeeder.publishNow();
+    graph.playbackSequenceFeeder.publishNow();
 }
 
 } // namespace chord_velvane

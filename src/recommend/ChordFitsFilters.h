@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chords/KeyScaleStateManager.h"
+#include "keys/KeyScaleStateManager.h"
 #include "model/BaseStepData.h"
 #include "recommend/RootPolyStateManager.h"
 

@@ -92,8 +92,8 @@ void ChordRecommendFilterManager::rebuild()
     const auto selectedChord = ChordStockSelection::firstSelectedChord (chordsetFocus);
     recommendations.store (candidatesFor (selectedChord.get(), filterModeManager.getMode()));
 
-    listeners.call ([] (Listener& l)
-                    { l.recommendationsChanged(); });
+    notify ([] (Listener& l)
+            { l.recommendationsChanged(); });
 }
 
 } // namespace chord_velvane

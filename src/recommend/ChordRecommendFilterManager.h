@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/focus/ChordsetDataFocusManager.h"
+#include "model/editing/ChordsetDataFocusManager.h"
 #include "recommend/ChordRecommendModeManager.h"
 #include "recommend/RecommendationList.h"
 #include "recommend/StandardFilterModeManager.h"
@@ -14,16 +14,15 @@ class SequenceDataFocusManager;
     chord ("Velvane") or its other root-position voicings ("Voicing"). The list follows the
     chord-stock selection, that chord's notes, the filter mode and the recommendation mode; it is
     left untouched while Performance mode is selected. Message thread only. */
-class ChordRecommendFilterManager : private BaseStepData::Listener
+class ChordRecommendFilterManager : public Observable<ChordRecommendFilterManager>
+    , private BaseStepData::Listener
     , private ChordRecommendModeManager::Listener
     , private ChordsetDataFocusManager::Listener
     , private StandardFilterModeManager::Listener
 {
 public:
-    class Listener
+    struct Listener : ListenerInterface
     {
-    public:
-        virtual ~Listener() = default;
         virtual void recommendationsChanged() {}
     };
 
@@ -42,9 +41,6 @@ public:
 
     StandardFilterModeManager& getFilterModeManager() noexcept { return filterModeManager; }
 
-    void addListener (Listener* listener) { listeners.add (listener); }
-    void removeListener (Listener* listener) { listeners.remove (listener); }
-
 private:
     void stepDataChanged (BaseStepData& chord) override;
     void recommendModeChanged (int newMode) override;
@@ -59,7 +55,6 @@ private:
     StandardFilterModeManager filterModeManager;
     RecommendationList recommendations;
     bool resettingFilterMode = false;
-    ListenerArray<Listener, juce::CriticalSection> listeners;
 
     JUCE_DECLARE_NON_COPYABLE (ChordRecommendFilterManager)
 };

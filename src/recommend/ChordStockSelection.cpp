@@ -1,6 +1,6 @@
 #include "recommend/ChordStockSelection.h"
 
-#include "model/focus/ChordsetDataFocusManager.h"
+#include "model/editing/ChordsetDataFocusManager.h"
 
 namespace chord_velvane
 {

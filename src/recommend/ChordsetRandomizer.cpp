@@ -1,8 +1,8 @@
 #include "recommend/ChordsetRandomizer.h"
 
 #include "chords/ChordTable.h"
-#include "model/focus/ChordsetDataFocusManager.h"
-#include "model/focus/UndoConvention.h"
+#include "model/editing/ChordsetDataFocusManager.h"
+#include "model/editing/UndoConvention.h"
 
 namespace chord_velvane
 {

@@ -11,8 +11,8 @@ void PageStateManager::setPageCount (int newCount)
         return;
 
     pageCount = newCount;
-    listeners.call ([newCount] (Listener& l)
-                    { l.pageCountChanged (newCount); });
+    notify ([newCount] (Listener& l)
+            { l.pageCountChanged (newCount); });
 }
 
 void PageStateManager::setCurrentPage (int newPage)
@@ -34,8 +34,8 @@ void PageStateManager::stepPage (int delta)
 void PageStateManager::changeCurrentPage (int newPage)
 {
     currentPage = newPage;
-    listeners.call ([newPage] (Listener& l)
-                    { l.currentPageChanged (newPage); });
+    notify ([newPage] (Listener& l)
+            { l.currentPageChanged (newPage); });
 }
 
 } // namespace chord_velvane

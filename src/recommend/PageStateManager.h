@@ -1,19 +1,17 @@
 #pragma once
 
-#include "model/ListenerArray.h"
+#include "common/Observable.h"
 
 namespace chord_velvane
 {
 
 /** The page position of one recommendation list: how many pages it has and which one is shown.
     Message thread only; listeners are told synchronously. */
-class PageStateManager
+class PageStateManager : public Observable<PageStateManager>
 {
 public:
-    class Listener
+    struct Listener : ListenerInterface
     {
-    public:
-        virtual ~Listener() = default;
         virtual void currentPageChanged (int /*newPage*/) {}
         virtual void pageCountChanged (int /*newCount*/) {}
     };
@@ -30,15 +28,11 @@ public:
     /** Moves by delta pages, stopping at the first and the last page. */
     void stepPage (int delta);
 
-    void addListener (Listener* listener) { listeners.add (listener); }
-    void removeListener (Listener* listener) { listeners.remove (listener); }
-
 private:
     void changeCurrentPage (int newPage);
 
     int pageCount = 1;
     int currentPage = 0;
-    ListenerArray<Listener, juce::CriticalSection> listeners;
 };
 
 } // namespace chord_velvane

@@ -2,8 +2,8 @@
 
 #include "chords/ChordTable.h"
 #include "model/ChordData.h"
+#include "model/editing/UndoConvention.h"
 #include "model/StepData.h"
-#include "model/focus/UndoConvention.h"
 #include "recommend/ChordStockSelection.h"
 
 namespace chord_velvane
@@ -104,8 +104,8 @@ bool PerformanceModeRecommendManager::isStockChordFocused() const
 
 void PerformanceModeRecommendManager::notifyPaneChanged (int pane)
 {
-    listeners.call ([pane] (Listener& l)
-                    { l.paneChanged (pane); });
+    notify ([pane] (Listener& l)
+            { l.paneChanged (pane); });
 }
 
 //==============================================================================

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/focus/ChordsetDataFocusManager.h"
-#include "model/focus/StepDataFocusManager.h"
+#include "model/editing/ChordsetDataFocusManager.h"
+#include "model/editing/StepDataFocusManager.h"
 #include "recommend/ChordRecommendModeManager.h"
 #include "recommend/RecommendationList.h"
 #include "recommend/RecordModeManager.h"
@@ -18,7 +18,8 @@ namespace chord_velvane
     needs no new lookup. With recording on, every choice is also written into the chord stock,
     one slot after another. Active only while the recommendation mode is Performance; the panes
     persist while the editor is closed. Message thread only. */
-class PerformanceModeRecommendManager : private BaseStepData::Listener
+class PerformanceModeRecommendManager : public Observable<PerformanceModeRecommendManager>
+    , private BaseStepData::Listener
     , private ChordRecommendModeManager::Listener
     , private ChordsetDataFocusManager::Listener
     , private StepDataFocusManager::Listener
@@ -29,10 +30,8 @@ public:
     static constexpr int numPanes = 2;
     static constexpr int noPane = 2;
 
-    class Listener
+    struct Listener : ListenerInterface
     {
-    public:
-        virtual ~Listener() = default;
         virtual void paneChanged (int /*pane*/) {}
     };
 
@@ -56,9 +55,6 @@ public:
     int getActivePane() const noexcept;
 
     RecordModeManager& getRecordModeManager() noexcept { return recordModeManager; }
-
-    void addListener (Listener* listener) { listeners.add (listener); }
-    void removeListener (Listener* listener) { listeners.remove (listener); }
 
 private:
     struct Pane
@@ -95,7 +91,6 @@ private:
     std::shared_ptr<BaseStepData> lastFocusedItem;
     std::shared_ptr<BaseStepData> lastFocusedChord;
     bool busy = false;
-    ListenerArray<Listener, juce::CriticalSection> listeners;
 
     JUCE_DECLARE_NON_COPYABLE (PerformanceModeRecommendManager)
 };

@@ -1,44 +1,27 @@
 #pragma once
 
-#include "model/ListenerArray.h"
-#include "recommend/FilterFlags.h"
+#include "recommend/FilterStateManager.h"
 
 namespace chord_velvane
 {
 
 /** The note-count filter of a recommendation pane: flags for chords of 3, 4, 5 and 6 notes
     (indices 0..3), all on at first. */
-class PolyStateManager
+class PolyStateManager : public FilterStateManager<PolyStateManager, 4>
 {
 public:
-    static constexpr int numNoteCounts = 4;
+    static constexpr int numNoteCounts = numFlags;
     static constexpr int fewestNotes = 3;
 
-    class Listener
+    struct Listener : ListenerInterface
     {
-    public:
-        virtual ~Listener() = default;
         virtual void polyStateChanged() {}
     };
 
-    /** False for an index outside 0..3. */
-    bool isOn (int index) const noexcept { return flags.isOn (index); }
+    static void announceChange (Listener& l) { l.polyStateChanged(); }
 
     /** Whether chords with this many notes pass; false for counts outside 3..6. */
-    bool isNoteCountOn (int noteCount) const noexcept { return flags.isOn (noteCount - fewestNotes); }
-
-    /** Applies the filter toggle rule and tells the listeners, even when nothing changed; an
-        index outside 0..3 is ignored. */
-    void toggle (int index);
-
-    bool allEqual (bool value) const noexcept { return flags.allEqual (value); }
-
-    void addListener (Listener* listener) { listeners.add (listener); }
-    void removeListener (Listener* listener) { listeners.remove (listener); }
-
-private:
-    FilterFlags<numNoteCounts> flags;
-    ListenerArray<Listener, juce::CriticalSection> listeners;
+    bool isNoteCountOn (int noteCount) const noexcept { return isOn (noteCount - fewestNotes); }
 };
 
 } // namespace chord_velvane

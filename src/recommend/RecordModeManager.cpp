@@ -29,8 +29,8 @@ void RecordModeManager::recommendModeChanged (int)
 void RecordModeManager::storeAndNotify (bool isOn)
 {
     recording.store (isOn);
-    listeners.call ([isOn] (Listener& l)
-                    { l.recordModeChanged (isOn); });
+    notify ([isOn] (Listener& l)
+            { l.recordModeChanged (isOn); });
 }
 
 } // namespace chord_velvane

@@ -7,38 +7,38 @@ namespace chord_velvane
 {
 
 /** The root and note-count filters of one recommendation pane, relaying the changes of both. */
-class RootPolyStateManager : private RootStateManager::Listener
+class RootPolyStateManager : public Observable<RootPolyStateManager>
+    , private RootStateManager::Listener
     , private PolyStateManager::Listener
 {
 public:
-    class Listener
+    struct Listener : ListenerInterface
     {
-    public:
-        virtual ~Listener() = default;
         virtual void rootFilterChanged() {}
         virtual void noteCountFilterChanged() {}
     };
-
-    RootPolyStateManager();
-    ~RootPolyStateManager() override;
 
     RootStateManager& getRootStateManager() noexcept { return rootStateManager; }
     const RootStateManager& getRootStateManager() const noexcept { return rootStateManager; }
     PolyStateManager& getPolyStateManager() noexcept { return polyStateManager; }
     const PolyStateManager& getPolyStateManager() const noexcept { return polyStateManager; }
 
-    void addListener (Listener* listener) { listeners.add (listener); }
-    void removeListener (Listener* listener) { listeners.remove (listener); }
-
 private:
-    void rootStateChanged() override;
-    void polyStateChanged() override;
+    void rootStateChanged() override
+    {
+        notify ([] (Listener& l)
+                { l.rootFilterChanged(); });
+    }
+    void polyStateChanged() override
+    {
+        notify ([] (Listener& l)
+                { l.noteCountFilterChanged(); });
+    }
 
     RootStateManager rootStateManager;
     PolyStateManager polyStateManager;
-    ListenerArray<Listener, juce::CriticalSection> listeners;
-
-    JUCE_DECLARE_NON_COPYABLE (RootPolyStateManager)
+    ListenerRegistration<RootStateManager> rootRegistration { rootStateManager, this };
+    ListenerRegistration<PolyStateManager> polyRegistration { polyStateManager, this };
 };
 
 } // namespace chord_velvane

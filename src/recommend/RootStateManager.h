@@ -1,40 +1,23 @@
 #pragma once
 
-#include "model/ListenerArray.h"
-#include "recommend/FilterFlags.h"
+#include "recommend/FilterStateManager.h"
 
 namespace chord_velvane
 {
 
 /** The root filter of a recommendation pane: one flag per pitch class C..B of a chord's lowest
     note, all on at first. */
-class RootStateManager
+class RootStateManager : public FilterStateManager<RootStateManager, 12>
 {
 public:
-    static constexpr int numPitchClasses = 12;
+    static constexpr int numPitchClasses = numFlags;
 
-    class Listener
+    struct Listener : ListenerInterface
     {
-    public:
-        virtual ~Listener() = default;
         virtual void rootStateChanged() {}
     };
 
-    /** False for a pitch class outside 0..11. */
-    bool isOn (int pitchClass) const noexcept { return flags.isOn (pitchClass); }
-
-    /** Applies the filter toggle rule and tells the listeners, even when nothing changed; a
-        pitch class outside 0..11 is ignored. */
-    void toggle (int pitchClass);
-
-    bool allEqual (bool value) const noexcept { return flags.allEqual (value); }
-
-    void addListener (Listener* listener) { listeners.add (listener); }
-    void removeListener (Listener* listener) { listeners.remove (listener); }
-
-private:
-    FilterFlags<numPitchClasses> flags;
-    ListenerArray<Listener, juce::CriticalSection> listeners;
+    static void announceChange (Listener& l) { l.rootStateChanged(); }
 };
 
 } // namespace chord_velvane

@@ -14,7 +14,7 @@ void keyToScheduledNotes (benchmark::State& state)
 {
     const auto key = (int) state.range (0);
     KestrixVelvanePluginAudioProcessor processor;
-    auto& controller = processor.getMainController();
+    auto& controller = processor.getInstanceGraph().mainController;
     const juce::Array<juce::MidiMessage> press { juce::MidiMessage::noteOn (1, key, (juce::uint8) 100) };
 
     for (auto _ : state)
@@ -22,8 +22,8 @@ void keyToScheduledNotes (benchmark::State& state)
         controller.handleMidiMessages (press);
 
         state.PauseTiming();
-        processor.getMidiMessageBridge().cancel (controller.getKeySource (key));
-        processor.getUndoManager()->clearUndoHistory();
+        processor.getInstanceGraph().midiMessageBridge.cancel (controller.getKeySource (key));
+        processor.getInstanceGraph().undoManager->clearUndoHistory();
         state.ResumeTiming();
     }
 }

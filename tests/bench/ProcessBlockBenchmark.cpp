@@ -19,7 +19,7 @@ void processBlockWithSoundingNotes (benchmark::State& state)
 
     static int tags[128];
     for (int i = 0; i < numNotes; ++i)
-        processor.getMidiMessageBridge().schedule (&tags[i], plainNoteKind, i % 128, 100, -1.0, 0.0);
+        processor.getInstanceGraph().midiMessageBridge.schedule (&tags[i], plainNoteKind, i % 128, 100, -1.0, 0.0);
 
     juce::AudioBuffer<float> buffer (2, 512);
     juce::MidiBuffer midi;

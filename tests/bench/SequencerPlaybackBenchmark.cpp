@@ -33,8 +33,8 @@ void BM_ProcessBlockWhilePlayingWith16Voices (benchmark::State& state)
     KestrixVelvanePluginAudioProcessor processor;
     processor.setPlayConfigDetails (2, 2, sampleRate, blockSize);
     processor.prepareToPlay (sampleRate, blockSize);
-    processor.getPlaybackSequence().publish (busySequence());
-    processor.getSequenceStateManager().setPlayRequested (true);
+    processor.getInstanceGraph().playbackSequence.publish (busySequence());
+    processor.getInstanceGraph().sequenceStateManager.setPlayRequested (true);
 
     juce::AudioBuffer<float> buffer (2, blockSize);
     juce::MidiBuffer midi;
@@ -49,7 +49,7 @@ void BM_ProcessBlockWhilePlayingWith16Voices (benchmark::State& state)
         runBlock();
 
     int activeVoices = 0;
-    auto& synth = processor.getPreviewSynth();
+    auto& synth = processor.getInstanceGraph().previewSynth;
     for (int i = 0; i < synth.getNumVoices(); ++i)
         activeVoices += synth.getVoice (i)->isVoiceActive() ? 1 : 0;
 

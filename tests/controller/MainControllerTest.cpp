@@ -1,5 +1,5 @@
 #include "plugin/KestrixVelvanePluginAudioProcessor.h"
-#include "plugin/PluginStateChunk.h"
+#include "plugin/PluginState.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +15,9 @@ class MainControllerTest : public ::testing::Test
 {
 protected:
     KestrixVelvanePluginAudioProcessor processor;
-    MainController& controller = processor.getMainController();
-    StepDataFocusManager& focus = processor.getStepDataFocusManager();
+    InstanceGraph& graph = processor.getInstanceGraph();
+    MainController& controller = graph.mainController;
+    StepDataFocusManager& focus = graph.stepDataFocusManager;
 
     void press (int key, int channel = 1)
     {
@@ -34,7 +35,7 @@ protected:
     juce::Array<int> scheduledFor (int key)
     {
         juce::Array<int> notes;
-        auto& arrays = processor.getMidiMessageBridge().getNoteArrays();
+        auto& arrays = graph.midiMessageBridge.getNoteArrays();
         const juce::SpinLock::ScopedLockType lock (arrays.lock);
         for (const auto& note : arrays.scheduled)
         {
@@ -51,7 +52,7 @@ protected:
 
     int totalScheduled()
     {
-        auto& arrays = processor.getMidiMessageBridge().getNoteArrays();
+        auto& arrays = graph.midiMessageBridge.getNoteArrays();
         const juce::SpinLock::ScopedLockType lock (arrays.lock);
         return arrays.scheduled.size();
     }
@@ -68,7 +69,7 @@ protected:
 
     std::shared_ptr<ChordData> stockSlot (int slot)
     {
-        return processor.getChordsetDataFocusManager().getWorkingChordset()->getChord (slot);
+        return graph.chordsetDataFocusManager.getWorkingChordset()->getChord (slot);
     }
 
     void SetUp() override
@@ -82,7 +83,7 @@ TEST_F (MainControllerTest, StartsWithChordStockSlotZeroFocusedAndNoUndoHistory)
 {
     ASSERT_EQ (focus.getFocusList().size(), 1u);
     EXPECT_EQ (focus.getFocusList().front(), stockSlot (0));
-    EXPECT_FALSE (processor.getUndoManager()->canUndo());
+    EXPECT_FALSE (graph.undoManager->canUndo());
     EXPECT_GT (stockSlot (0)->getNumNotes(), 0);
 }
 
@@ -96,7 +97,7 @@ TEST_F (MainControllerTest, StockKeysPlayTheirSlotOnAnyChannelAndFocusIt)
             EXPECT_EQ (scheduledFor (key), stockSlot (key - 48)->getNoteNumbers()) << key;
             ASSERT_EQ (focus.getFocusList().size(), 1u);
             EXPECT_EQ (focus.getFocusList().front(), stockSlot (key - 48));
-            processor.getMidiMessageBridge().cancel (controller.getKeySource (key));
+            graph.midiMessageBridge.cancel (controller.getKeySource (key));
         }
     }
 }
@@ -128,14 +129,14 @@ TEST_F (MainControllerTest, KeysOutsideTheStandardMapDoNothing)
 
 TEST_F (MainControllerTest, RecommendationKeysPlayTheCurrentPageAndSetTheOverride)
 {
-    auto& list = processor.getChordRecommendFilterManager();
+    auto& list = graph.chordRecommendFilterManager;
     ASSERT_GT (list.getNumRecommendations(), 3);
 
     press (74);
     const auto item = list.getRecommendedChord (2);
     EXPECT_EQ (scheduledFor (74), item->getNoteNumbers());
     EXPECT_EQ (focus.getOverride(), item);
-    EXPECT_TRUE (processor.getUndoManager()->getCurrentTransactionName().isEmpty() || processor.getUndoManager()->getCurrentTransactionName() == MainController::noteOnTransactionName);
+    EXPECT_TRUE (graph.undoManager->getCurrentTransactionName().isEmpty() || graph.undoManager->getCurrentTransactionName() == MainController::noteOnTransactionName);
 
     runBlock();
     release (74, 1, true);
@@ -148,7 +149,7 @@ TEST_F (MainControllerTest, ReleasingAfterAnotherChordTookTheOverrideKeepsTheNew
 {
     press (72);
     press (73);
-    const auto newer = processor.getChordRecommendFilterManager().getRecommendedChord (1);
+    const auto newer = graph.chordRecommendFilterManager.getRecommendedChord (1);
     ASSERT_EQ (focus.getOverride(), newer);
 
     release (72);
@@ -157,8 +158,8 @@ TEST_F (MainControllerTest, ReleasingAfterAnotherChordTookTheOverrideKeepsTheNew
 
 TEST_F (MainControllerTest, PageKeysTurnTheStandardPagesAndDropAnOverrideFromThatPage)
 {
-    auto& pages = processor.getPageStateManager();
-    auto& list = processor.getChordRecommendFilterManager();
+    auto& pages = graph.pageStateManager;
+    auto& list = graph.chordRecommendFilterManager;
 
     // The voicings of a major chord fill several pages.
     stockSlot (0)->setNotes ({ 48, 52, 55 });
@@ -180,8 +181,8 @@ TEST_F (MainControllerTest, PageKeysTurnTheStandardPagesAndDropAnOverrideFromTha
 
 TEST_F (MainControllerTest, PerformanceMapPlaysBothPanesAndPagesTheInactiveOne)
 {
-    processor.getChordRecommendModeManager().setMode (ChordRecommendModeManager::performanceMode);
-    auto& performance = processor.getPerformanceModeRecommendManager();
+    graph.chordRecommendModeManager.setMode (ChordRecommendModeManager::performanceMode);
+    auto& performance = graph.performanceModeRecommendManager;
 
     press (48); // a stock chord fills a pane
     const auto active = performance.getActivePane();
@@ -197,6 +198,24 @@ TEST_F (MainControllerTest, PerformanceMapPlaysBothPanesAndPagesTheInactiveOne)
         press (key);
         EXPECT_TRUE (scheduledFor (key).isEmpty()) << key;
     }
+}
+
+TEST_F (MainControllerTest, ARecommendationKeyHeldAcrossAModeChangeIsStillReleased)
+{
+    // Key 90 plays a Standard item; in Performance mode it lies between the two panes' keys.
+    press (90);
+    const auto item = graph.chordRecommendFilterManager.getRecommendedChord (18);
+    ASSERT_GT (item->getNumNotes(), 0);
+    runBlock();
+
+    graph.chordRecommendModeManager.setMode (ChordRecommendModeManager::performanceMode);
+    release (90);
+
+    int offs = 0;
+    for (const auto event : runBlock())
+        offs += event.getMessage().isNoteOff() ? 1 : 0;
+    EXPECT_EQ (offs, item->getNumNotes());
+    EXPECT_NE (focus.getOverride(), item);
 }
 
 TEST_F (MainControllerTest, ANoteOnAndOffInOneBatchLeaveTheChordSoundingUntilCut)
@@ -218,9 +237,9 @@ TEST_F (MainControllerTest, ANoteOnAndOffInOneBatchLeaveTheChordSoundingUntilCut
 
 TEST_F (MainControllerTest, ChangingTheSequenceThenUndoingRestoresSelectionAndContentInOneStep)
 {
-    auto& list = processor.getSequenceDataList();
-    auto& selector = processor.getSequenceDataSelector();
-    auto working = processor.getSequenceDataFocusManager().getWorkingSequence();
+    auto& list = graph.sequenceDataList;
+    auto& selector = graph.sequenceDataSelector;
+    auto working = graph.sequenceDataFocusManager.getWorkingSequence();
 
     SequenceData other (nullptr);
     other.setName ("Other");
@@ -230,19 +249,19 @@ TEST_F (MainControllerTest, ChangingTheSequenceThenUndoingRestoresSelectionAndCo
     const auto firstId = selector.getSelectedId();
     const auto before = working->getTree().createCopy();
 
-    processor.getUndoManager()->beginNewTransaction ("SequenceComboBox: Change Sequence Selection");
+    graph.undoManager->beginNewTransaction ("SequenceComboBox: Change Sequence Selection");
     selector.select (otherId);
     EXPECT_EQ (working->getPage (0)->getStep (3)->getNoteNumbers(), juce::Array<int> ({ 60, 64, 67 }));
 
-    processor.getUndoManager()->beginNewTransaction ("StepButton: Dropped Chord");
+    graph.undoManager->beginNewTransaction ("StepButton: Dropped Chord");
     working->getPage (0)->getStep (5)->setNotes ({ 50 });
-    processor.getUndoManager()->beginNewTransaction ("Empty Transaction");
+    graph.undoManager->beginNewTransaction ("Empty Transaction");
 
-    processor.getUndoManager()->undo();
+    graph.undoManager->undo();
     EXPECT_TRUE (working->getPage (0)->getStep (5)->isEmpty());
     EXPECT_EQ (selector.getSelectedId(), otherId);
 
-    processor.getUndoManager()->undo();
+    graph.undoManager->undo();
     EXPECT_EQ (selector.getSelectedId(), firstId);
     EXPECT_TRUE (working->getTree().isEquivalentTo (before));
 }
@@ -265,7 +284,7 @@ protected:
 
     std::shared_ptr<StepData> workingStep (int page, int step)
     {
-        return processor.getSequenceDataFocusManager().getWorkingSequence()->getPage (page)->getStep (step);
+        return graph.sequenceDataFocusManager.getWorkingSequence()->getPage (page)->getStep (step);
     }
 };
 
@@ -277,8 +296,8 @@ TEST_F (PluginStateTest, SavesSelectionNamesAndBothWorkingCopies)
     ASSERT_NE (xml, nullptr);
 
     EXPECT_TRUE (xml->hasTagName ("KestrixVelvanePluginState"));
-    EXPECT_EQ (xml->getStringAttribute ("SelectedChordsetName"), processor.getChordsetDataSelector().getSelectedName());
-    EXPECT_EQ (xml->getStringAttribute ("SelectedSequenceName"), processor.getSequenceDataSelector().getSelectedName());
+    EXPECT_EQ (xml->getStringAttribute ("SelectedChordsetName"), graph.chordsetDataSelector.getSelectedName());
+    EXPECT_EQ (xml->getStringAttribute ("SelectedSequenceName"), graph.sequenceDataSelector.getSelectedName());
     EXPECT_EQ (xml->getAttributeName (0), "SelectedChordsetName");
     ASSERT_EQ (xml->getNumChildElements(), 2);
     EXPECT_TRUE (xml->getChildElement (0)->hasTagName ("ChordsetData"));
@@ -296,7 +315,7 @@ TEST_F (PluginStateTest, AnUnsavedEditComesBackAndTheRestoreCannotBeUndone)
 
     EXPECT_EQ (workingStep (1, 7)->getNoteNumbers(), juce::Array<int> ({ 55, 59, 62 }));
     EXPECT_NE (stockSlot (3)->getNoteNumbers(), juce::Array<int> ({ 40 }));
-    EXPECT_FALSE (processor.getUndoManager()->canUndo());
+    EXPECT_FALSE (graph.undoManager->canUndo());
 }
 
 TEST_F (PluginStateTest, AMissingLibraryNameFallsBackToTheDefaultButKeepsTheContent)
@@ -308,7 +327,7 @@ TEST_F (PluginStateTest, AMissingLibraryNameFallsBackToTheDefaultButKeepsTheCont
     PluginStateChunk::write (*xml, block);
 
     restore (block);
-    EXPECT_EQ (processor.getSequenceDataSelector().getSelectedId(), processor.getSequenceDataList().getFirstId());
+    EXPECT_EQ (graph.sequenceDataSelector.getSelectedId(), graph.sequenceDataList.getFirstId());
     EXPECT_EQ (workingStep (0, 0)->getNoteNumbers(), juce::Array<int> ({ 48, 52, 55 }));
 }
 
@@ -317,7 +336,7 @@ TEST_F (PluginStateTest, DamagedChunksChangeNothingAndAGoodChunkStillRestores)
     workingStep (0, 4)->setNotes ({ 60 });
     const auto good = saveState();
     workingStep (0, 4)->clear();
-    const auto edited = processor.getSequenceDataFocusManager().getWorkingSequence()->getTree().createCopy();
+    const auto edited = graph.sequenceDataFocusManager.getWorkingSequence()->getTree().createCopy();
 
     auto chunkWith = [] (const juce::String& xmlText)
     {
@@ -342,15 +361,15 @@ TEST_F (PluginStateTest, DamagedChunksChangeNothingAndAGoodChunkStillRestores)
     for (const auto& chunk : cases)
     {
         restore (chunk);
-        EXPECT_TRUE (processor.getSequenceDataFocusManager().getWorkingSequence()->getTree().isEquivalentTo (edited));
+        EXPECT_TRUE (graph.sequenceDataFocusManager.getWorkingSequence()->getTree().isEquivalentTo (edited));
     }
 
     // Out-of-range values inside a valid document are handled by the model's load rules.
     restore (chunkWith ("<KestrixVelvanePluginState SelectedChordsetName=\"\" SelectedSequenceName=\"\">"
                         "<ChordsetData Name=\"x\" Creation=\"nan\"><BaseStepData><NoteData NoteNumber=\"999\" Velocity=\"-4\" GateLength=\"abc\"/></BaseStepData></ChordsetData>"
                         "<SequenceData PageSize=\"77\"/></KestrixVelvanePluginState>"));
-    EXPECT_GE (processor.getSequenceDataFocusManager().getWorkingSequence()->getPageSize(), 1);
-    EXPECT_LE (processor.getSequenceDataFocusManager().getWorkingSequence()->getPageSize(), 8);
+    EXPECT_GE (graph.sequenceDataFocusManager.getWorkingSequence()->getPageSize(), 1);
+    EXPECT_LE (graph.sequenceDataFocusManager.getWorkingSequence()->getPageSize(), 8);
     runBlock();
 
     restore (good);
@@ -393,17 +412,17 @@ TEST (SharedLibrary, ASecondInstanceSharesTheLibraryAndGetsItsOwnEditingState)
     KestrixVelvanePluginAudioProcessor first;
     auto second = std::make_unique<KestrixVelvanePluginAudioProcessor>();
 
-    EXPECT_EQ (&first.getSequenceDataList(), &second->getSequenceDataList());
-    EXPECT_EQ (&first.getChordsetArrayData(), &second->getChordsetArrayData());
-    EXPECT_NE (first.getUndoManager(), second->getUndoManager());
-    EXPECT_NE (first.getSequenceDataFocusManager().getWorkingSequence(), second->getSequenceDataFocusManager().getWorkingSequence());
-    EXPECT_FALSE (second->getUndoManager()->canUndo());
-    EXPECT_EQ (second->getStepDataFocusManager().getFocusList().front(),
-               second->getChordsetDataFocusManager().getWorkingChordset()->getChord (0));
+    EXPECT_EQ (&first.getInstanceGraph().sequenceDataList, &second->getInstanceGraph().sequenceDataList);
+    EXPECT_EQ (&first.getInstanceGraph().chordsetArrayData, &second->getInstanceGraph().chordsetArrayData);
+    EXPECT_NE (first.getInstanceGraph().undoManager, second->getInstanceGraph().undoManager);
+    EXPECT_NE (first.getInstanceGraph().sequenceDataFocusManager.getWorkingSequence(), second->getInstanceGraph().sequenceDataFocusManager.getWorkingSequence());
+    EXPECT_FALSE (second->getInstanceGraph().undoManager->canUndo());
+    EXPECT_EQ (second->getInstanceGraph().stepDataFocusManager.getFocusList().front(),
+               second->getInstanceGraph().chordsetDataFocusManager.getWorkingChordset()->getChord (0));
 
-    const auto entries = first.getChordsetArrayData().getNumEntries();
+    const auto entries = first.getInstanceGraph().chordsetArrayData.getNumEntries();
     second.reset();
-    EXPECT_EQ (first.getChordsetArrayData().getNumEntries(), entries);
+    EXPECT_EQ (first.getInstanceGraph().chordsetArrayData.getNumEntries(), entries);
 }
 
 } // namespace

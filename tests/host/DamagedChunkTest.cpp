@@ -121,7 +121,8 @@ const DamageCase damageCases[] {
               firstNote (state).setAttribute ("NoteNumber", 200);
               auto* step = model_xml::stepOf (*model_xml::sequenceOf (state), 0, 0);
               model_xml::setNotes (*step, { { 60, 300, 4 }, { 62, -1, 4 }, { 64, 100, 999 }, { -3, 100, 4 } });
-              step->addChildElement (new juce::XmlElement ("NoteData")); // no attributes at all }); },
+              step->addChildElement (new juce::XmlElement ("NoteData")); // no attributes at all
+          }); },
       [] (juce::XmlElement& restored)
       {
           // Invalid notes are dropped, never sent masked to seven bits.

@@ -1,4 +1,4 @@
-#include "chords/ChordsetShift.h"
+#include "keys/ChordsetShift.h"
 #include "model/ChordsetData.h"
 
 #include <gtest/gtest.h>

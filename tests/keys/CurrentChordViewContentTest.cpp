@@ -1,4 +1,4 @@
-#include "chords/CurrentChordViewContent.h"
+#include "keys/CurrentChordViewContent.h"
 #include "model/ChordsetData.h"
 #include "model/PageData.h"
 

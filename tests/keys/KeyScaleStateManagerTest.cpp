@@ -1,4 +1,4 @@
-#include "chords/KeyScaleStateManager.h"
+#include "keys/KeyScaleStateManager.h"
 
 #include <gtest/gtest.h>
 

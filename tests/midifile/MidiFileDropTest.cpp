@@ -1,6 +1,6 @@
 #include "midifile/MidiFileDrop.h"
-#include "model/focus/SequenceDataFocusManager.h"
-#include "model/focus/UndoConvention.h"
+#include "model/editing/SequenceDataFocusManager.h"
+#include "model/editing/UndoConvention.h"
 #include "MidiFileTestHelpers.h"
 
 #include <gtest/gtest.h>

@@ -167,27 +167,55 @@ TEST (MidiFileExport, UsesTheFileInTheLibraryFolder)
     EXPECT_EQ (readExportedEvents (path), (Events { "on 62 v100 @0", "off 62 @240" }));
 }
 
-TEST (MidiFileExport, ReplacesWhatStandsAtThePath)
+TEST (MidiFileExport, ReplacesAnOlderExportOrAnEmptyFolder)
 {
     ScratchFolder folder;
     const auto target = folder.getChildFile ("library").getChildFile ("ChordVelvanePlugin.mid");
     SequenceData sequence (nullptr);
     sequence.getPage (0)->getStep (0)->addOrUpdateNote (60, 100, 4);
 
-    // An older export, and a folder of the same name holding files of its own.
     ASSERT_TRUE (target.getParentDirectory().createDirectory().wasOk());
     ASSERT_TRUE (target.replaceWithText ("an older and much longer export file than the new one"));
     ASSERT_TRUE (exportSequenceToMidiFile (sequence, target));
     EXPECT_EQ (readExportedEvents (target), (Events { "on 60 v100 @0", "off 60 @960" }));
 
     ASSERT_TRUE (target.deleteFile());
-    ASSERT_TRUE (target.getChildFile ("inner").getChildFile ("file.txt").create().wasOk());
+    ASSERT_TRUE (target.createDirectory().wasOk());
     ASSERT_TRUE (exportSequenceToMidiFile (sequence, target));
     EXPECT_EQ (readExportedEvents (target), (Events { "on 60 v100 @0", "off 60 @960" }));
 
     // Only the export file is left: the temporary file it was written to has been moved.
-    EXPECT_EQ (target.getParentDirectory().getNumberOfChildFiles (juce::File::findFilesAndDirectories | juce::File::ignoreHiddenFiles, "*"), 1);
     EXPECT_EQ (target.getParentDirectory().getNumberOfChildFiles (juce::File::findFilesAndDirectories, "*"), 1);
+}
+
+TEST (MidiFileExport, RefusesToReplaceAFolderThatHoldsAnything)
+{
+    ScratchFolder folder;
+    const auto target = folder.getChildFile ("library").getChildFile ("ChordVelvanePlugin.mid");
+    SequenceData sequence (nullptr);
+    sequence.getPage (0)->getStep (0)->addOrUpdateNote (60, 100, 4);
+    ChordData chord (nullptr, 0);
+    chord.addOrUpdateNote (62, 100, 1);
+
+    for (const auto* content : { "inner/file.txt", ".hidden", "inner/" })
+    {
+        SCOPED_TRACE (content);
+        ASSERT_TRUE (target.deleteRecursively());
+        const auto inside = target.getChildFile (content);
+        ASSERT_TRUE (inside.getParentDirectory().createDirectory().wasOk());
+        ASSERT_TRUE (juce::String (content).endsWithChar ('/') ? inside.createDirectory().wasOk()
+                                                               : inside.replaceWithText ("the user's own"));
+
+        EXPECT_FALSE (exportSequenceToMidiFile (sequence, target));
+        EXPECT_FALSE (exportChordToMidiFile (chord, target));
+
+        EXPECT_TRUE (target.isDirectory());
+        EXPECT_TRUE (inside.exists());
+        if (inside.existsAsFile())
+            EXPECT_EQ (inside.loadFileAsString(), "the user's own");
+        // Nothing else was left beside the folder either.
+        EXPECT_EQ (target.getParentDirectory().getNumberOfChildFiles (juce::File::findFilesAndDirectories, "*"), 1);
+    }
 }
 
 TEST (MidiFileExport, ReportsAFolderThatCannotBeMade)

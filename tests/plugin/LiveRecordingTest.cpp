@@ -32,19 +32,19 @@ struct RecordingHarness : ProcessorHarness
 {
     RecordingHarness()
     {
-        processor.setRecordedNoteWriter (&spy);
+        processor.getInstanceGraph().recordedNotePoster.setWriter (&spy);
         state().toggleRecording();
     }
 
-    ~RecordingHarness() { processor.setRecordedNoteWriter (nullptr); }
+    ~RecordingHarness() { processor.getInstanceGraph().recordedNotePoster.setWriter (nullptr); }
 
     void triggerChord (std::initializer_list<int> notes)
     {
         for (auto note : notes)
-            processor.getMidiMessageBridge().schedule (chordSource, chordTriggerKind, note, 100, -1.0, 0.0);
+            processor.getInstanceGraph().midiMessageBridge.schedule (chordSource, chordTriggerKind, note, 100, -1.0, 0.0);
     }
 
-    void releaseChord() { processor.getMidiMessageBridge().release (chordSource); }
+    void releaseChord() { processor.getInstanceGraph().midiMessageBridge.release (chordSource); }
 
     std::vector<Written> writtenNotes()
     {

@@ -1,4 +1,4 @@
-#include "plugin/PluginStateChunk.h"
+#include "plugin/PluginState.h"
 
 #include <gtest/gtest.h>
 

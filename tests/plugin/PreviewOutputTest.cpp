@@ -19,7 +19,7 @@ TEST (PreviewOutput, AChordTriggerIsAudibleOnBothChannels)
 {
     ProcessorHarness h;
     for (auto note : { 48, 60, 64, 67 })
-        h.processor.getMidiMessageBridge().schedule (&chordTag, chordTriggerKind, note, 100, -1.0, 0.0);
+        h.processor.getInstanceGraph().midiMessageBridge.schedule (&chordTag, chordTriggerKind, note, 100, -1.0, 0.0);
 
     h.runBlocks (4);
     const auto& out = h.lastBuffer;
@@ -32,7 +32,7 @@ TEST (PreviewOutput, AChordTriggerIsAudibleOnBothChannels)
 TEST (PreviewOutput, SoundOffStartsNothingAndSilencesRingingNotesAtTheNextNoteOn)
 {
     ProcessorHarness h;
-    auto& bridge = h.processor.getMidiMessageBridge();
+    auto& bridge = h.processor.getInstanceGraph().midiMessageBridge;
     bridge.schedule (&chordTag, plainNoteKind, 60, 100, -1.0, 0.0);
     h.runBlocks (2);
 
@@ -53,7 +53,7 @@ TEST (PreviewOutput, PrepareToPlayTwiceLeaves16Voices)
     ProcessorHarness h;
     h.processor.prepareToPlay (44100.0, 256);
     h.processor.prepareToPlay (96000.0, 1024);
-    auto& synth = h.processor.getPreviewSynth();
+    auto& synth = h.processor.getInstanceGraph().previewSynth;
     EXPECT_EQ (synth.getNumVoices(), 16);
     EXPECT_DOUBLE_EQ (synth.getSampleRate(), 96000.0);
     EXPECT_DOUBLE_EQ (synth.getVoice (15)->getSampleRate(), 96000.0);
@@ -63,8 +63,8 @@ TEST (PreviewOutput, PrepareToPlayTwiceLeaves16Voices)
 TEST (PreviewOutput, InstancesShareTheDecodedSamples)
 {
     ProcessorHarness first, second;
-    auto& a = first.processor.getPreviewSynth();
-    auto& b = second.processor.getPreviewSynth();
+    auto& a = first.processor.getInstanceGraph().previewSynth;
+    auto& b = second.processor.getInstanceGraph().previewSynth;
     ASSERT_EQ (a.getNumSounds(), 20);
     ASSERT_EQ (b.getNumSounds(), 20);
     for (int i = 0; i < 20; ++i)

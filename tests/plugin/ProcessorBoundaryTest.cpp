@@ -51,7 +51,7 @@ TEST (ProcessorBoundary, HandsHostMidiToTheMessageThreadAndRemovesItFromTheBlock
     KestrixVelvanePluginAudioProcessor processor;
     processor.setPlayConfigDetails (2, 2, 48000.0, 512);
     processor.prepareToPlay (48000.0, 512);
-    processor.getMidiMessageBroadcaster().addListener (&recorder);
+    processor.getInstanceGraph().midiMessageBroadcaster.addListener (&recorder);
 
     juce::AudioBuffer<float> buffer (2, 512);
     buffer.clear();
@@ -71,7 +71,7 @@ TEST (ProcessorBoundary, HandsHostMidiToTheMessageThreadAndRemovesItFromTheBlock
     EXPECT_DOUBLE_EQ (recorder.received[0].getTimeStamp(), 17.0);
     EXPECT_DOUBLE_EQ (recorder.received[1].getTimeStamp(), 300.0);
 
-    processor.getMidiMessageBroadcaster().removeListener (&recorder);
+    processor.getInstanceGraph().midiMessageBroadcaster.removeListener (&recorder);
 }
 
 TEST (ProcessorBoundary, InputAudioLeavesAtOneFifth)
@@ -123,7 +123,7 @@ TEST (ProcessorBoundary, ScheduledChordComesOutOnChannelOneAtTheSpecifiedPositio
     processor.prepareToPlay (48000.0, 512);
     static const int tag = 0;
 
-    auto& bridge = processor.getMidiMessageBridge();
+    auto& bridge = processor.getInstanceGraph().midiMessageBridge;
     bridge.schedule (&tag, chordTriggerKind, 60, 100, -1.0, 0.0);
 
     juce::AudioBuffer<float> buffer (2, 512);

@@ -63,13 +63,13 @@ public:
     void addStepNote (int page, int step, int note, int velocity = 100, int gate = 1)
     {
         snapshot.addNote (page, step, note, velocity, gate);
-        processor.getPlaybackSequence().publish (snapshot);
+        processor.getInstanceGraph().playbackSequence.publish (snapshot);
     }
 
     void setPageCount (int count)
     {
         snapshot.pageCount = count;
-        processor.getPlaybackSequence().publish (snapshot);
+        processor.getInstanceGraph().playbackSequence.publish (snapshot);
     }
 
     /** Processes one block; returns its events. */
@@ -110,7 +110,7 @@ public:
     std::vector<TimedEvent> noteOns() const { return filter (true); }
     std::vector<TimedEvent> noteOffs() const { return filter (false); }
 
-    SequenceStateManager& state() { return processor.getSequenceStateManager(); }
+    SequenceStateManager& state() { return processor.getInstanceGraph().sequenceStateManager; }
 
     KestrixVelvanePluginAudioProcessor processor;
     ManualPlayHead playHead;

@@ -83,7 +83,7 @@ TEST_P (SequencerOrder, VisitsPagesAndStepsInOrder)
     const auto& c = GetParam();
     ProcessorHarness h ((int) samplesPerStep);
     h.setPageCount (c.pageCount);
-    auto& direction = h.processor.getRunningDirectionModeManager();
+    auto& direction = h.processor.getInstanceGraph().runningDirectionModeManager;
     direction.setDirection (c.direction);
     if (c.reverse)
         direction.toggleReverse();
@@ -166,7 +166,7 @@ TEST (SequencerTransport, TempoZeroHoldsTheStepAndTheNotes)
     const std::vector<TimedEvent> onlyTheFirstNote { { 1, true, 60, 100 } };
     EXPECT_EQ (h.allEvents, onlyTheFirstNote);
     EXPECT_EQ (h.state().getPlayingStep(), 0);
-    EXPECT_DOUBLE_EQ (h.processor.getTempoBpm(), 0.0);
+    EXPECT_DOUBLE_EQ (h.processor.getInstanceGraph().timing.tempoBpm, 0.0);
 }
 
 TEST (SequencerTransport, AHostThatStopsReportingAPositionLeavesTheSequencerRunningFree)
@@ -188,7 +188,7 @@ TEST (SequencerTransport, HostStopEndsSequencerNotesAndForgetsThePosition)
 {
     ProcessorHarness h;
     h.addStepNote (0, 0, 60, 100, 8);
-    h.processor.getMidiMessageBridge().schedule (&h, plainNoteKind, 72, 100, -1.0, 0.0); // not ours
+    h.processor.getInstanceGraph().midiMessageBridge.schedule (&h, plainNoteKind, 72, 100, -1.0, 0.0); // not ours
     h.hostPlays (120.0);
     h.runBlocks (5);
 
@@ -236,7 +236,7 @@ TEST (SequencerTransport, ListenersHearOfChangesOnTheMessageThread)
     ProcessorHarness h;
     Recorder recorder;
     h.state().addListener (&recorder);
-    h.processor.getRunningDirectionModeManager().setDirection (1);
+    h.processor.getInstanceGraph().runningDirectionModeManager.setDirection (1);
     h.hostPlays (120.0);
     h.runBlock();
     EXPECT_TRUE (recorder.calls.empty()); // nothing is called from the audio callback

@@ -184,11 +184,14 @@ TEST_F (StandardListFixture, ListenersLastRegisteredFirstAndUnregisteredOnDestru
     EXPECT_EQ (log.entries, (Log { "M:changed", "L:changed" }));
     standard.removeListener (&second);
 
-    // A manager that goes away must not stay registered with the chords and focus it watched.
-    {
-        ChordRecommendFilterManager shortLived { modeManager, sequenceFocus, chordsetFocus };
-    }
+    // A manager that goes away must not stay registered with the mode and focus it watched. It
+    // lives on the heap, so a listener left behind is called on freed memory by the changes
+    // below, which AddressSanitizer reports as a failure.
+    auto shortLived = std::make_unique<ChordRecommendFilterManager> (modeManager, sequenceFocus, chordsetFocus);
+    shortLived.reset();
+
     slot (0)->setNotes (cOverE);
     chordsetFocus.focusSingle (0);
-    modeManager.setMode (2);
+    modeManager.setMode (ChordRecommendModeManager::performanceMode);
+    modeManager.setMode (ChordRecommendModeManager::standardMode);
 }

@@ -1,6 +1,6 @@
 #include "chords/ChordTable.h"
-#include "model/focus/ChordsetDataFocusManager.h"
-#include "model/focus/UndoConvention.h"
+#include "model/editing/ChordsetDataFocusManager.h"
+#include "model/editing/UndoConvention.h"
 #include "recommend/ChordsetRandomizer.h"
 
 #include <gtest/gtest.h>

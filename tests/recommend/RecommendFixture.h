@@ -1,10 +1,8 @@
 #pragma once
 
 #include "chords/ChordTable.h"
-#include "model/focus/StepDataFocusManager.h"
-#include "model/focus/UndoConvention.h"
-#include "recommend/ChordRecommendFilterManager.h"
-#include "recommend/PerformanceModeRecommendManager.h"
+#include "model/editing/UndoConvention.h"
+#include "support/GraphOverOwnLibrary.h"
 #include "RecommendTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -24,17 +22,13 @@ juce::Array<juce::Array<int>> shownNoteLists (int count, SlotGetter&& slotAt)
     return lists;
 }
 
-/** The processor's recommendation wiring in construction order: undo manager, the focus
-    managers, the mode manager and both recommendation managers. */
-struct RecommendFixture
+/** One plug-in instance over its own small library, with names for the mode manager and both
+    recommendation managers as well. */
+struct RecommendFixture : GraphOverOwnLibrary
 {
-    std::shared_ptr<juce::UndoManager> undoManager = createInstanceUndoManager();
-    SequenceDataFocusManager sequenceFocus { undoManager };
-    ChordsetDataFocusManager chordsetFocus { undoManager };
-    StepDataFocusManager stepFocus { sequenceFocus, chordsetFocus };
-    ChordRecommendModeManager modeManager;
-    ChordRecommendFilterManager standard { modeManager, sequenceFocus, chordsetFocus };
-    PerformanceModeRecommendManager performance { modeManager, chordsetFocus, stepFocus };
+    ChordRecommendModeManager& modeManager = graph.chordRecommendModeManager;
+    ChordRecommendFilterManager& standard = graph.chordRecommendFilterManager;
+    PerformanceModeRecommendManager& performance = graph.performanceModeRecommendManager;
 
     ChordsetData& stock() { return *chordsetFocus.getWorkingChordset(); }
     std::shared_ptr<ChordData> slot (int index) { return stock().getChord (index); }

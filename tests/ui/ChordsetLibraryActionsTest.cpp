@@ -24,7 +24,7 @@ namespace
             ASSERT_EQ (actions.saveAs(), Result::saved);
         }
 
-        ChordsetLibraryActions actions { chordsets(), chordsetSelector(), chordsetFocus(), processor.getUndoManager() };
+        ChordsetLibraryActions actions { chordsets(), chordsetSelector(), chordsetFocus(), processor.getInstanceGraph().undoManager };
     };
 
     TEST_F (ChordsetLibraryActionsTest, RefusedSavesChangeNeitherLibraryNorFile)

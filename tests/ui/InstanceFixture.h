@@ -38,10 +38,10 @@ protected:
     }
 
     std::shared_ptr<ChordData> stockSlot (int index) { return chordsetFocus().getWorkingChordset()->getChord (index); }
-    ChordsetArrayData& chordsets() { return processor.getChordsetArrayData(); }
-    ChordsetDataSelector& chordsetSelector() { return processor.getChordsetDataSelector(); }
-    ChordsetDataFocusManager& chordsetFocus() { return processor.getChordsetDataFocusManager(); }
-    juce::UndoManager& undoManager() { return *processor.getUndoManager(); }
+    ChordsetArrayData& chordsets() { return processor.getInstanceGraph().chordsetArrayData; }
+    ChordsetDataSelector& chordsetSelector() { return processor.getInstanceGraph().chordsetDataSelector; }
+    ChordsetDataFocusManager& chordsetFocus() { return processor.getInstanceGraph().chordsetDataFocusManager; }
+    juce::UndoManager& undoManager() { return *processor.getInstanceGraph().undoManager; }
 
     LibraryFiles files = removeLibraryFiles();
     KestrixVelvanePluginAudioProcessor processor;

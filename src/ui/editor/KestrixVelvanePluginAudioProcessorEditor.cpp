@@ -1,13 +1,13 @@
 #include "ui/editor/KestrixVelvanePluginAudioProcessorEditor.h"
 
-#include "plugin/KestrixVelvanePluginAudioProcessor.h"
+#include "plugin/InstanceGraph.h"
 
 namespace chord_velvane::ui::simple
 {
 
-KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEditor (KestrixVelvanePluginAudioProcessor& p)
+KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEditor (juce::AudioProcessor& p, InstanceGraph& instanceGraph)
     : juce::AudioProcessorEditor (p)
-    , processor (p)
+    , graph (instanceGraph)
 {
     setSize (960, 640);
 }

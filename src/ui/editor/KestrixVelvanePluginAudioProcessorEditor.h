@@ -4,24 +4,25 @@
 
 namespace chord_velvane
 {
-class KestrixVelvanePluginAudioProcessor;
+struct InstanceGraph;
 }
 
 namespace chord_velvane::ui::simple
 {
 
-/** The plug-in window. */
+/** The plug-in window. It reaches the instance's objects through the graph it is given and
+    owns none of them. */
 class KestrixVelvanePluginAudioProcessorEditor : public juce::AudioProcessorEditor
 {
 public:
-    explicit KestrixVelvanePluginAudioProcessorEditor (KestrixVelvanePluginAudioProcessor&);
+    KestrixVelvanePluginAudioProcessorEditor (juce::AudioProcessor&, InstanceGraph&);
     ~KestrixVelvanePluginAudioProcessorEditor() override;
 
     void paint (juce::Graphics&) override;
     void resized() override;
 
 private:
-    KestrixVelvanePluginAudioProcessor& processor;
+    InstanceGraph& graph;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KestrixVelvanePluginAudioProcessorEditor)
 };

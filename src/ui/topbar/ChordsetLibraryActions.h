@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/ChordsetArrayData.h"
-#include "model/focus/ChordsetDataFocusManager.h"
-#include "model/focus/ChordsetDataSelector.h"
+#include "model/editing/ChordsetDataFocusManager.h"
+#include "model/editing/ChordsetDataSelector.h"
 #include "storage/LibraryFiles.h"
 
 #include <memory>

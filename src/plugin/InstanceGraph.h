@@ -1,0 +1,97 @@
+#pragma once
+
+#include "controller/MainController.h"
+#include "engine/MidiMessageBridge.h"
+#include "engine/MidiMessageBroadcaster.h"
+#include "engine/NoteArrays.h"
+#include "engine/PlaybackSequenceFeeder.h"
+#include "engine/PlaybackSequencePublisher.h"
+#include "engine/RecordSlot.h"
+#include "engine/RecordedNotePoster.h"
+#include "engine/RunningDirectionModeManager.h"
+#include "engine/SequenceRecordedNoteWriter.h"
+#include "engine/SequenceStateManager.h"
+#include "engine/SequencerTiming.h"
+#include "engine/StepSequencer.h"
+#include "model/editing/ChordsetDataFocusManager.h"
+#include "model/editing/ChordsetDataSelector.h"
+#include "model/editing/LibrarySelectionSync.h"
+#include "model/editing/SequenceDataFocusManager.h"
+#include "model/editing/SequenceDataSelector.h"
+#include "model/editing/StepClipboard.h"
+#include "model/editing/StepDataFocusManager.h"
+#include "plugin/PluginState.h"
+#include "preview/NoteExclusiveSynthesiser.h"
+#include "recommend/ChordRecommendFilterManager.h"
+#include "recommend/ChordRecommendModeManager.h"
+#include "recommend/PageStateManager.h"
+#include "recommend/PerformanceModeRecommendManager.h"
+#include "recommend/RecommendationPageCounter.h"
+
+#include <array>
+
+namespace chord_velvane
+{
+
+/** One plug-in instance's objects, wired together, over a library shared with other instances.
+    The processor owns one; the editor and the tests reach the objects through it. Members are
+    built in declaration order and destroyed in reverse, so each one's references are alive for
+    its whole life. The audio thread only touches the sequencer state, the timing, the playback
+    copy of the working sequence, the note arrays, the record slots and the synthesiser.
+    Construct and destroy on the message thread. */
+struct InstanceGraph
+{
+    InstanceGraph (SequenceDataList& sharedSequenceDataList, ChordsetArrayData& sharedChordsetArrayData);
+    ~InstanceGraph();
+
+    /** Performance-mode page states by pane; any pane other than 0 counts as pane 1. */
+    PageStateManager& getPmPageStateManager (int pane) noexcept { return pmPageStateManagers[pane == 0 ? 0u : 1u]; }
+
+    std::shared_ptr<juce::UndoManager> undoManager;
+    SequenceDataList& sequenceDataList;
+    ChordsetArrayData& chordsetArrayData;
+    MidiMessageBroadcaster midiMessageBroadcaster;
+    MidiMessageBridge midiMessageBridge { noteArrays }; // refers to the note arrays built further down
+    StepClipboard stepClipboard;
+    SequenceDataSelector sequenceDataSelector { undoManager, sequenceDataList };
+    SequenceDataFocusManager sequenceDataFocusManager { undoManager };
+    ChordsetDataSelector chordsetDataSelector { undoManager, chordsetArrayData };
+    ChordsetDataFocusManager chordsetDataFocusManager { undoManager };
+    StepDataFocusManager stepDataFocusManager { sequenceDataFocusManager, chordsetDataFocusManager };
+    ChordRecommendModeManager chordRecommendModeManager;
+    ChordRecommendFilterManager chordRecommendFilterManager { chordRecommendModeManager, sequenceDataFocusManager, chordsetDataFocusManager };
+    PerformanceModeRecommendManager performanceModeRecommendManager { chordRecommendModeManager, chordsetDataFocusManager, stepDataFocusManager };
+    SequenceStateManager sequenceStateManager;
+    RunningDirectionModeManager runningDirectionModeManager;
+    PageStateManager pageStateManager;
+    std::array<PageStateManager, 2> pmPageStateManagers;
+
+    // MIDI input, the working copies following the library selections, the host-saved state
+    MainController mainController { undoManager, chordsetArrayData, midiMessageBroadcaster, midiMessageBridge, chordsetDataFocusManager, stepDataFocusManager, chordRecommendModeManager, chordRecommendFilterManager, performanceModeRecommendManager, pageStateManager, { &pmPageStateManagers[0], &pmPageStateManagers[1] } };
+    LibrarySelectionSync librarySelectionSync { sequenceDataList, sequenceDataSelector, sequenceDataFocusManager,
+                                                chordsetArrayData, chordsetDataSelector, chordsetDataFocusManager };
+    PluginState pluginState { undoManager, sequenceDataSelector, sequenceDataFocusManager, chordsetDataSelector,
+                              chordsetDataFocusManager, stepDataFocusManager, librarySelectionSync };
+    RecommendationPageCounter recommendationPageCounter { chordRecommendFilterManager, performanceModeRecommendManager, pageStateManager, { &pmPageStateManagers[0], &pmPageStateManagers[1] } };
+
+    // Playback of the working sequence and live recording into it
+    PlaybackSequencePublisher playbackSequence;
+    PlaybackSequenceFeeder playbackSequenceFeeder { playbackSequence, sequenceDataFocusManager.getWorkingSequence()->getTree() };
+    SequenceRecordedNoteWriter recordedNoteWriter { sequenceDataFocusManager.getWorkingSequence() };
+    RecordedNotePoster recordedNotePoster;
+    SequencerTiming timing;
+
+    NoteArrays noteArrays;
+    juce::Array<SoundingNote> newSoundingNotes;
+    RecordSlots recordSlots;
+    // The sequencer's notes carry the sequence focus manager (the holder of the working
+    // sequence) as their source tag.
+    StepSequencer stepSequencer { { sequenceStateManager, runningDirectionModeManager, timing, recordSlots,
+                                    noteArrays, playbackSequence, recordedNotePoster, &sequenceDataFocusManager } };
+
+    NoteExclusiveSynthesiser previewSynth;
+
+    JUCE_DECLARE_NON_COPYABLE (InstanceGraph)
+};
+
+} // namespace chord_velvane

@@ -1,0 +1,122 @@
+#include "plugin/PluginState.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+namespace chord_velvane
+{
+
+// The chunk layout is the framework's binary XML form, so its own writer and reader do the work.
+
+void PluginStateChunk::write (const juce::XmlElement& state, juce::MemoryBlock& destination)
+{
+    juce::AudioProcessor::copyXmlToBinary (state, destination);
+}
+
+std::unique_ptr<juce::XmlElement> PluginStateChunk::read (const void* data, int sizeInBytes)
+{
+    if (data == nullptr || sizeInBytes <= headerSize)
+        return nullptr;
+
+    // Random bytes from a damaged project must not reach the string class as UTF-8.
+    const auto* bytes = static_cast<const char*> (data);
+    const auto declaredLength = (int) juce::ByteOrder::littleEndianInt (bytes + 4);
+    const auto textLength = juce::jlimit (0, sizeInBytes - headerSize, declaredLength);
+    if (!juce::CharPointer_UTF8::isValidString (bytes + headerSize, textLength))
+        return nullptr;
+
+    return juce::AudioProcessor::getXmlFromBinary (data, sizeInBytes);
+}
+
+//==============================================================================
+namespace
+{
+    const juce::Identifier selectedChordsetNameId ("SelectedChordsetName");
+    const juce::Identifier selectedSequenceNameId ("SelectedSequenceName");
+    const juce::Identifier chordsetDataType ("ChordsetData");
+    const juce::Identifier sequenceDataType ("SequenceData");
+}
+
+PluginState::PluginState (std::shared_ptr<juce::UndoManager> undo,
+                          SequenceDataSelector& sequenceSelector,
+                          SequenceDataFocusManager& sequenceFocus,
+                          ChordsetDataSelector& chordsetSelector,
+                          ChordsetDataFocusManager& chordsetFocus,
+                          StepDataFocusManager& stepFocus,
+                          LibrarySelectionSync& selectionSync)
+    : undoManager (std::move (undo))
+    , sequenceDataSelector (sequenceSelector)
+    , sequenceDataFocusManager (sequenceFocus)
+    , chordsetDataSelector (chordsetSelector)
+    , chordsetDataFocusManager (chordsetFocus)
+    , stepDataFocusManager (stepFocus)
+    , librarySelectionSync (selectionSync)
+{
+}
+
+void PluginState::getStateInformation (juce::MemoryBlock& destination)
+{
+    updateStateXml();
+    if (stateXml != nullptr)
+        PluginStateChunk::write (*stateXml, destination);
+}
+
+void PluginState::setStateInformation (const void* data, int sizeInBytes)
+{
+    if (data != nullptr && sizeInBytes > 0)
+        stateXml = PluginStateChunk::read (data, sizeInBytes);
+
+    restoreFromStateXml();
+}
+
+void PluginState::updateStateXml()
+{
+    juce::ValueTree state (stateTag);
+    state.setProperty (selectedChordsetNameId, chordsetDataSelector.getSelectedName(), nullptr);
+    state.setProperty (selectedSequenceNameId, sequenceDataSelector.getSelectedName(), nullptr);
+    state.appendChild (chordsetDataFocusManager.getWorkingChordset()->getTree().createCopy(), nullptr);
+    state.appendChild (sequenceDataFocusManager.getWorkingSequence()->getTree().createCopy(), nullptr);
+    stateXml = state.createXml();
+}
+
+void PluginState::restoreFromStateXml()
+{
+    if (stateXml == nullptr)
+        return;
+
+    const auto state = juce::ValueTree::fromXml (*stateXml);
+    if (state.hasType (stateTag))
+    {
+        if (state.hasProperty (selectedChordsetNameId))
+            chordsetDataSelector.selectByName (state[selectedChordsetNameId].toString());
+
+        const auto storedChordset = state.getChildWithName (chordsetDataType);
+        if (storedChordset.isValid())
+            chordsetDataFocusManager.getWorkingChordset()->loadFrom (storedChordset);
+
+        if (state.hasProperty (selectedSequenceNameId))
+            sequenceDataSelector.selectByName (state[selectedSequenceNameId].toString());
+
+        const auto storedSequence = state.getChildWithName (sequenceDataType);
+        if (storedSequence.isValid())
+            sequenceDataFocusManager.getWorkingSequence()->loadFrom (storedSequence);
+    }
+
+    undoManager->clearUndoHistory();
+}
+
+void PluginState::startupCompleted()
+{
+    if (stateXml != nullptr)
+    {
+        restoreFromStateXml();
+    }
+    else
+    {
+        librarySelectionSync.reloadWorkingSequence();
+        librarySelectionSync.reloadWorkingChordset();
+    }
+
+    stepDataFocusManager.focusChordSlot (0);
+}
+
+} // namespace chord_velvane

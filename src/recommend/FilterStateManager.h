@@ -1,0 +1,36 @@
+#pragma once
+
+#include "common/Observable.h"
+#include "recommend/FilterFlags.h"
+
+namespace chord_velvane
+{
+
+/** A recommendation filter's flags as a watched manager. Manager is the filter class itself: it
+    names its nested Listener and says, in a static announceChange, which callback a toggle
+    calls. */
+template <typename Manager, int flagCount>
+class FilterStateManager : public Observable<Manager>
+{
+public:
+    static constexpr int numFlags = flagCount;
+
+    /** False for an index outside the flags. */
+    bool isOn (int index) const noexcept { return flags.isOn (index); }
+
+    /** Applies the filter toggle rule and tells the listeners, even when nothing changed; an
+        index outside the flags is ignored. */
+    void toggle (int index)
+    {
+        if (flags.toggle (index))
+            this->notify ([] (typename Manager::Listener& l)
+                          { Manager::announceChange (l); });
+    }
+
+    bool allEqual (bool value) const noexcept { return flags.allEqual (value); }
+
+private:
+    FilterFlags<(std::size_t) flagCount> flags;
+};
+
+} // namespace chord_velvane
