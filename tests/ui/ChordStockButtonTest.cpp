@@ -27,7 +27,7 @@ namespace
 
         ui::simple::ChordStockButton& button (int k) { return stock.getButton (k); }
 
-        juce::Array<int> selected() { return processor.getChordsetDataFocusManager().getSelectedSlots(); }
+        juce::Array<int> selected() { return graph().chordsetDataFocusManager.getSelectedSlots(); }
 
         int firstNote (int k) { return slot (k)->getNoteNumbers()[0]; }
 
@@ -67,7 +67,7 @@ namespace
 
     TEST_F (ChordStockButtons, PressPlaysTheChordUntilRelease)
     {
-        auto& notes = processor.getMidiMessageBridge().getNoteArrays();
+        auto& notes = graph().midiMessageBridge.getNoteArrays();
         Mouse::press (button (3));
 
         ASSERT_EQ (notes.scheduled.size(), 3);

@@ -38,8 +38,8 @@ namespace
             { states.add (preview.isPlaying()); };
         }
 
-        MidiMessageBridge& bridge() { return processor.getMidiMessageBridge(); }
-        ChordsetData& chordset() { return *processor.getChordsetDataFocusManager().getWorkingChordset(); }
+        MidiMessageBridge& bridge() { return graph().midiMessageBridge; }
+        ChordsetData& chordset() { return *graph().chordsetDataFocusManager.getWorkingChordset(); }
 
         int tag = 0;
         ChordsetPreviewPlayer preview { bridge(), &tag };

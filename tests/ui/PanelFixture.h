@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chords/KeyScaleStateManager.h"
+#include "keys/KeyScaleStateManager.h"
 #include "plugin/KestrixVelvanePluginAudioProcessor.h"
 #include "support/TestEnvironment.h"
 #include "ui/MouseEvents.h"
@@ -68,22 +68,24 @@ protected:
     {
         window.setSize (1024, 800);
         window.setVisible (true); // hit tests find nothing in an invisible window
-        processor.getSequenceDataFocusManager().getWorkingSequence()->setPageSize (8);
-        processor.getUndoManager()->clearUndoHistory();
+        graph().sequenceDataFocusManager.getWorkingSequence()->setPageSize (8);
+        graph().undoManager->clearUndoHistory();
     }
+
+    InstanceGraph& graph() { return processor.getInstanceGraph(); }
 
     ui::simple::ChordStockContext stockContext()
     {
-        return { processor.getChordsetDataFocusManager(), processor.getStepDataFocusManager(), processor.getMidiMessageBridge(),
-                 keyScale, processor.getChordRecommendModeManager(),
-                 processor.getPerformanceModeRecommendManager().getRecordModeManager(), tooltips };
+        return { graph().chordsetDataFocusManager, graph().stepDataFocusManager, graph().midiMessageBridge,
+                 keyScale, graph().chordRecommendModeManager,
+                 graph().performanceModeRecommendManager.getRecordModeManager(), tooltips };
     }
 
     ui::simple::SequenceContext sequenceContext()
     {
-        return { processor.getSequenceDataList(), processor.getSequenceDataSelector(), processor.getSequenceDataFocusManager(),
-                 processor.getStepDataFocusManager(), processor.getSequenceStateManager(), processor.getRunningDirectionModeManager(),
-                 processor.getMidiMessageBridge(), tooltips };
+        return { graph().sequenceDataList, graph().sequenceDataSelector, graph().sequenceDataFocusManager,
+                 graph().stepDataFocusManager, graph().sequenceStateManager, graph().runningDirectionModeManager,
+                 graph().midiMessageBridge, tooltips };
     }
 
     /** Adds a component to the window at the given bounds; the fixture owns it. */
@@ -99,15 +101,15 @@ protected:
 
     std::shared_ptr<StepData> step (int page, int s)
     {
-        return processor.getSequenceDataFocusManager().getWorkingSequence()->getPage (page)->getStep (s);
+        return graph().sequenceDataFocusManager.getWorkingSequence()->getPage (page)->getStep (s);
     }
 
     std::shared_ptr<ChordData> slot (int k)
     {
-        return processor.getChordsetDataFocusManager().getWorkingChordset()->getChord (k);
+        return graph().chordsetDataFocusManager.getWorkingChordset()->getChord (k);
     }
 
-    juce::UndoManager& undo() { return *processor.getUndoManager(); }
+    juce::UndoManager& undo() { return *graph().undoManager; }
 
     juce::Component window;
     KestrixVelvanePluginAudioProcessor processor;

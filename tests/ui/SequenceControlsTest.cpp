@@ -16,7 +16,7 @@ namespace
     class SequenceControls : public PanelFixture
     {
     protected:
-        SequenceDataFocusManager& focus() { return processor.getSequenceDataFocusManager(); }
+        SequenceDataFocusManager& focus() { return graph().sequenceDataFocusManager; }
         SequenceData& sequence() { return *focus().getWorkingSequence(); }
 
         void focusSteps (std::initializer_list<int> stepIndices)
@@ -30,7 +30,7 @@ namespace
 
     TEST_F (SequenceControls, VelocitySliderShowsTheSmallestFocusedValueWithAPlusAndSetsThemAll)
     {
-        auto& group = place (std::make_unique<VelocitySliderGroup> (processor.getStepDataFocusManager(), &undo()), { 0, 0, 252, 20 });
+        auto& group = place (std::make_unique<VelocitySliderGroup> (graph().stepDataFocusManager, &undo()), { 0, 0, 252, 20 });
         step (0, 1)->addOrUpdateNote (60, 80, 4);
         step (0, 2)->addOrUpdateNote (62, 100, 4);
         step (0, 2)->addOrUpdateNote (65, 100, 4);
@@ -58,14 +58,14 @@ namespace
 
     TEST_F (SequenceControls, GateSliderFollowsNotesAddedToAFocusedStepAndIgnoresChordSlots)
     {
-        auto& group = place (std::make_unique<GateLengthSliderGroup> (processor.getStepDataFocusManager(), &undo()), { 0, 0, 252, 20 });
+        auto& group = place (std::make_unique<GateLengthSliderGroup> (graph().stepDataFocusManager, &undo()), { 0, 0, 252, 20 });
         focusSteps ({ 4 });
         EXPECT_EQ (group.getSlider().getValue(), 1.0);
 
         step (0, 4)->addOrUpdateNote (60, 100, 12);
         EXPECT_EQ (group.getSlider().getValue(), 12.0);
 
-        processor.getChordsetDataFocusManager().focusSingle (0); // the edit focus moves to a slot
+        graph().chordsetDataFocusManager.focusSingle (0); // the edit focus moves to a slot
         EXPECT_EQ (group.getSlider().getValue(), 1.0);
         group.getSlider().setValue (20.0, juce::sendNotificationSync);
         for (const auto& note : slot (0)->getNotes())
@@ -142,7 +142,7 @@ namespace
 
     TEST_F (SequenceControls, ReadoutsFollowTheSequencer)
     {
-        auto& state = processor.getSequenceStateManager();
+        auto& state = graph().sequenceStateManager;
         sequence().setPageSize (4);
         PageInfoLabel pageInfo (state, focus());
         PlayingStepLabel playingStep (state);
@@ -165,7 +165,7 @@ namespace
 
     TEST_F (SequenceControls, DirectionButtonsShowAndSetTheRunningDirection)
     {
-        auto& directions = processor.getRunningDirectionModeManager();
+        auto& directions = graph().runningDirectionModeManager;
         DirectionGroup group (directions);
 
         group.getButton (2).triggerClick();

@@ -1,4 +1,4 @@
-#include "focus/EditingFixture.h"
+#include "editing/EditingFixture.h"
 #include "support/TestEnvironment.h"
 #include "ui/sequence/SequenceLibraryActions.h"
 

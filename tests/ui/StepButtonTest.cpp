@@ -19,7 +19,7 @@ namespace
     protected:
         ui::simple::StepButton& button (int s) { return steps.getButton (s); }
 
-        SequenceDataFocusManager& focus() { return processor.getSequenceDataFocusManager(); }
+        SequenceDataFocusManager& focus() { return graph().sequenceDataFocusManager; }
 
         /** "page/step" of every focused step, in focus order. */
         juce::StringArray focused()
@@ -65,7 +65,7 @@ namespace
         undo().clearUndoHistory();
         Mouse::press (button (2));
 
-        const auto& scheduled = processor.getMidiMessageBridge().getNoteArrays().scheduled;
+        const auto& scheduled = graph().midiMessageBridge.getNoteArrays().scheduled;
         ASSERT_EQ (scheduled.size(), 2);
         EXPECT_EQ (scheduled[0].kind, plainNoteKind);
         EXPECT_EQ (scheduled[0].velocity, 80);
@@ -153,7 +153,7 @@ namespace
 
     TEST_F (StepButtons, TheHighlightFollowsThePlayingStepOfTheShownPageOnly)
     {
-        auto& state = processor.getSequenceStateManager();
+        auto& state = graph().sequenceStateManager;
         std::vector<std::pair<int, int>> moves;
         auto& highlight = const_cast<ui::simple::PlayingStepHighlight&> (steps.getHighlight());
         const auto previousCallback = highlight.onHighlightMoved;

@@ -1,7 +1,7 @@
 #include "ui/chordstock/ChordStockButton.h"
 
-#include "model/focus/DropOperations.h"
-#include "model/focus/UndoConvention.h"
+#include "model/editing/DropOperations.h"
+#include "model/editing/UndoConvention.h"
 #include "ui/widgets/DragTargets.h"
 #include "ui/widgets/DropFeedback.h"
 #include "ui/widgets/NoteNames.h"

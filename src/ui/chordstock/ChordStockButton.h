@@ -1,10 +1,10 @@
 #pragma once
 
-#include "chords/KeyScaleStateManager.h"
+#include "keys/KeyScaleStateManager.h"
 #include "engine/MidiMessageBridge.h"
-#include "model/focus/ChordsetDataFocusManager.h"
-#include "model/focus/StepDataDroppableComponent.h"
-#include "model/focus/StepDataFocusManager.h"
+#include "model/editing/ChordsetDataFocusManager.h"
+#include "model/editing/StepDataDroppableComponent.h"
+#include "model/editing/StepDataFocusManager.h"
 #include "ui/chordstock/ChordStockContext.h"
 #include "ui/widgets/MidiFileDragOut.h"
 

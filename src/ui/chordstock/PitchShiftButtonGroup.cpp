@@ -1,6 +1,6 @@
 #include "ui/chordstock/PitchShiftButtonGroup.h"
 
-#include "chords/ChordsetShift.h"
+#include "keys/ChordsetShift.h"
 
 namespace chord_velvane::ui::simple
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/focus/ChordsetDataFocusManager.h"
+#include "model/editing/ChordsetDataFocusManager.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chords/KeyScaleStateManager.h"
+#include "keys/KeyScaleStateManager.h"
 #include "ui/chordstock/IndexedStateComboBox.h"
 
 namespace chord_velvane::ui::simple

@@ -1,6 +1,6 @@
 #include "ui/chordstock/ViewCurrentChord.h"
 
-#include "chords/CurrentChordViewContent.h"
+#include "keys/CurrentChordViewContent.h"
 
 namespace chord_velvane::ui::simple
 {

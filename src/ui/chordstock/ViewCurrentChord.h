@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/focus/StepDataFocusManager.h"
+#include "model/editing/StepDataFocusManager.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

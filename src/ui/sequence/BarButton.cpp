@@ -1,6 +1,6 @@
 #include "ui/sequence/BarButton.h"
 
-#include "model/focus/BarPageGestures.h"
+#include "model/editing/BarPageGestures.h"
 #include "ui/widgets/DragTargets.h"
 
 namespace chord_velvane::ui::simple

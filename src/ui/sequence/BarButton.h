@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/focus/PageDataCopier.h"
-#include "model/focus/PageDataPastableComponent.h"
-#include "model/focus/SequenceDataFocusManager.h"
+#include "model/editing/PageDataCopier.h"
+#include "model/editing/PageDataPastableComponent.h"
+#include "model/editing/SequenceDataFocusManager.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/focus/StepPlacement.h"
+#include "model/editing/StepPlacement.h"
 
 namespace chord_velvane::ui::simple
 {

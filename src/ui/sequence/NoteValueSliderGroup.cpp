@@ -1,6 +1,6 @@
 #include "ui/sequence/NoteValueSliderGroup.h"
 
-#include "model/focus/UndoConvention.h"
+#include "model/editing/UndoConvention.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -54,11 +54,13 @@ void NoteValueSliderGroup::resized()
 
 void NoteValueSliderGroup::stopListeningToNotes()
 {
+    for (auto& tree : listenedTrees)
+        tree.removeListener (this);
+
+    listenedTrees.clear();
+
     for (const auto& step : values.getSteps())
-    {
-        step->getTree().removeListener (this);
         step->removeListener (this);
-    }
 }
 
 void NoteValueSliderGroup::collectFocusedNotes()
@@ -69,7 +71,8 @@ void NoteValueSliderGroup::collectFocusedNotes()
     for (const auto& step : values.getSteps())
     {
         step->addListener (this);
-        step->getTree().addListener (this);
+        listenedTrees.push_back (step->getTree());
+        listenedTrees.back().addListener (this);
     }
 
     refreshDisplay();

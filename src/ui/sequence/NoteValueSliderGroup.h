@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/focus/StepDataFocusManager.h"
+#include "model/editing/StepDataFocusManager.h"
 #include "ui/sequence/FocusedNoteValues.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -50,6 +50,7 @@ private:
     StepDataFocusManager& stepFocus;
     juce::UndoManager* undoManager;
     FocusedNoteValues values;
+    std::vector<juce::ValueTree> listenedTrees; // a tree's listeners belong to the ValueTree object held
     juce::Label caption;
     juce::Slider slider { juce::Slider::LinearBar, juce::Slider::TextBoxRight };
     bool dragging = false;

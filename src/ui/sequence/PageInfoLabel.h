@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/SequenceStateManager.h"
-#include "model/focus/SequenceDataFocusManager.h"
+#include "model/editing/SequenceDataFocusManager.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

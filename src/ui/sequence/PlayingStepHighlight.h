@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/SequenceStateManager.h"
-#include "model/focus/SequenceDataFocusManager.h"
-#include "model/focus/StepPlacement.h"
+#include "model/editing/SequenceDataFocusManager.h"
+#include "model/editing/StepPlacement.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "ui/sequence/SequenceComboBox.h"
 
 #include "model/ModelIdentifiers.h"
-#include "model/focus/UndoConvention.h"
+#include "model/editing/UndoConvention.h"
 
 namespace chord_velvane::ui::simple
 {

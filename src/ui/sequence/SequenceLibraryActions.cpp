@@ -1,6 +1,6 @@
 #include "ui/sequence/SequenceLibraryActions.h"
 
-#include "model/focus/UndoConvention.h"
+#include "model/editing/UndoConvention.h"
 
 namespace chord_velvane::ui::simple
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/focus/SequenceDataFocusManager.h"
-#include "model/focus/SequenceDataSelector.h"
+#include "model/editing/SequenceDataFocusManager.h"
+#include "model/editing/SequenceDataSelector.h"
 #include "storage/LibraryFiles.h"
 
 #include <functional>

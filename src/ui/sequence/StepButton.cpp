@@ -1,7 +1,7 @@
 #include "ui/sequence/StepButton.h"
 
 #include "engine/MidiMessageBridge.h"
-#include "model/focus/DropOperations.h"
+#include "model/editing/DropOperations.h"
 #include "ui/widgets/DragTargets.h"
 #include "ui/widgets/DropFeedback.h"
 #include "ui/widgets/NoteNames.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/focus/SequenceDataFocusManager.h"
-#include "model/focus/StepDataDroppableComponent.h"
-#include "model/focus/StepDataFocusManager.h"
+#include "model/editing/SequenceDataFocusManager.h"
+#include "model/editing/StepDataDroppableComponent.h"
+#include "model/editing/StepDataFocusManager.h"
 #include "ui/sequence/PlayingStepHighlight.h"
 #include "ui/sequence/SequenceContext.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/focus/StepDataDroppableComponent.h"
+#include "model/editing/StepDataDroppableComponent.h"
 
 namespace chord_velvane::ui::simple
 {
