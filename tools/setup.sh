@@ -10,9 +10,10 @@ packages=(
     libjack-jackd2-dev libasound2-dev libfreetype-dev libfontconfig-dev
     libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxcomposite-dev libxext-dev
     zlib1g-dev libpng-dev libjpeg-dev
-    fonts-inter-variable
+    fonts-inter-variable python3-fonttools
     xvfb xauth
     python3 python3-mido abcmidi midicsv sox
+    librsvg2-bin libharfbuzz-bin
 )
 
 missing=()

@@ -1,7 +1,5 @@
 #include "plugin/KestrixVelvanePluginAudioProcessor.h"
 
-#include "ui/editor/KestrixVelvanePluginAudioProcessorEditor.h"
-
 namespace chord_velvane
 {
 
@@ -18,8 +16,9 @@ KestrixVelvanePluginAudioProcessor::BusesProperties KestrixVelvanePluginAudioPro
         .withOutput ("Output", juce::AudioChannelSet::stereo(), true);
 }
 
-KestrixVelvanePluginAudioProcessor::KestrixVelvanePluginAudioProcessor()
+KestrixVelvanePluginAudioProcessor::KestrixVelvanePluginAudioProcessor (EditorFactory factory)
     : juce::AudioProcessor (makeBusesProperties())
+    , editorFactory (std::move (factory))
 {
     // Hosts on Linux may call us from their own main thread while JUCE's message loop runs on
     // another; the model must only ever see one thread at a time.
@@ -177,12 +176,15 @@ void KestrixVelvanePluginAudioProcessor::setCurrentProgram (int) {}
 const juce::String KestrixVelvanePluginAudioProcessor::getProgramName (int) { return "Default"; }
 void KestrixVelvanePluginAudioProcessor::changeProgramName (int, const juce::String&) {}
 
-bool KestrixVelvanePluginAudioProcessor::hasEditor() const { return true; }
+bool KestrixVelvanePluginAudioProcessor::hasEditor() const { return editorFactory != nullptr; }
 
 juce::AudioProcessorEditor* KestrixVelvanePluginAudioProcessor::createEditor()
 {
+    if (editorFactory == nullptr)
+        return nullptr;
+
     const juce::MessageManagerLock messageManagerLock;
-    return new ui::simple::KestrixVelvanePluginAudioProcessorEditor (*this, graph);
+    return editorFactory (*this);
 }
 
 //==============================================================================

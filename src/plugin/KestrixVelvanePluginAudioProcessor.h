@@ -4,6 +4,8 @@
 #include "plugin/InstanceGraph.h"
 #include "preview/PreviewSoundLibrary.h"
 
+#include <functional>
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 namespace chord_velvane
@@ -14,7 +16,12 @@ namespace chord_velvane
 class KestrixVelvanePluginAudioProcessor : public juce::AudioProcessor
 {
 public:
-    KestrixVelvanePluginAudioProcessor();
+    /** Makes the instance's editor; the editor library lives above this one, so the plug-in's
+        entry point hands the processor the way to build it. */
+    using EditorFactory = std::function<juce::AudioProcessorEditor*(KestrixVelvanePluginAudioProcessor&)>;
+
+    /** Without a factory the instance has no editor (tests, tools). */
+    explicit KestrixVelvanePluginAudioProcessor (EditorFactory editorFactory = {});
     ~KestrixVelvanePluginAudioProcessor() override;
 
     const juce::String getName() const override;
@@ -63,6 +70,8 @@ private:
     void renderPreview (juce::AudioBuffer<float>&, const juce::MidiBuffer&);
 
     void completeStartUp();
+
+    EditorFactory editorFactory;
 
     //==============================================================================
     // The process-wide library and its loader, shared by every instance in the process.

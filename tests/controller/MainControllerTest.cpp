@@ -203,6 +203,8 @@ TEST_F (MainControllerTest, PerformanceMapPlaysBothPanesAndPagesTheInactiveOne)
 TEST_F (MainControllerTest, ARecommendationKeyHeldAcrossAModeChangeIsStillReleased)
 {
     // Key 90 plays a Standard item; in Performance mode it lies between the two panes' keys.
+    // The voicing list is long for any chord, so item 18 exists whatever the follow-up lists hold.
+    graph.chordRecommendFilterManager.getFilterModeManager().setMode (StandardFilterModeManager::voicingFilter);
     press (90);
     const auto item = graph.chordRecommendFilterManager.getRecommendedChord (18);
     ASSERT_GT (item->getNumNotes(), 0);

@@ -1,29 +1,129 @@
 #include "ui/editor/KestrixVelvanePluginAudioProcessorEditor.h"
 
+#include "model/editing/UndoConvention.h"
 #include "plugin/InstanceGraph.h"
+#include "ui/look/ThemeColours.h"
 
 namespace chord_velvane::ui::simple
 {
 
-KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEditor (juce::AudioProcessor& p, InstanceGraph& instanceGraph)
-    : juce::AudioProcessorEditor (p)
-    , graph (instanceGraph)
+namespace
 {
-    setSize (960, 640);
+    /** True when the key is `keyCode` (letters in either case) with exactly these modifiers. */
+    bool isExactly (const juce::KeyPress& key, int keyCode, juce::ModifierKeys::Flags modifiers)
+    {
+        const auto pressed = key.getKeyCode();
+        const bool sameKey = pressed == keyCode || (keyCode < 128 && pressed < 128 && juce::CharacterFunctions::toLowerCase (static_cast<juce::juce_wchar> (pressed)) == juce::CharacterFunctions::toLowerCase (static_cast<juce::juce_wchar> (keyCode)));
+        return sameKey && key.getModifiers().withoutMouseButtons() == juce::ModifierKeys (modifiers);
+    }
+
+    constexpr auto command = juce::ModifierKeys::commandModifier;
+    constexpr auto noModifiers = juce::ModifierKeys::noModifiers;
+} // namespace
+
+KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEditor (juce::AudioProcessor& audioProcessor, InstanceGraph& instance, UserSettingsFile settings)
+    : juce::AudioProcessorEditor (audioProcessor)
+    , graph (instance)
+    , undoManager (instance.undoManager)
+    , stepClipboard (instance.stepClipboard)
+    , stepDataFocusManager (instance.stepDataFocusManager)
+    , chordRecommendModeManager (instance.chordRecommendModeManager)
+    , windowSizeController (*this, std::move (settings))
+    , helpWindow (instance.chordRecommendModeManager)
+{
+    setName ("KestrixVelvanePluginAudioProcessorEditor");
+
+    // Every newly opened window starts in Standard mode (a no-op when it already is).
+    chordRecommendModeManager.setMode (ChordRecommendModeManager::standardMode);
+
+    windowSizeController.applyMode();
+    addKeyListener (this);
+
+    addAndMakeVisible (windowSizeController);
+
+    informationButton.setName ("InformationButton");
+    informationButton.setLookAndFeel (&roundButtonLook);
+    informationButton.onClick = [this]
+    { informationWindow.setVisible (true); };
+    addAndMakeVisible (informationButton);
+
+    helpButton.setName ("HelpButton");
+    helpButton.setLookAndFeel (&roundButtonLook);
+    helpButton.onClick = [this]
+    { helpWindow.show(); };
+    addAndMakeVisible (helpButton);
+
+    // The overlays lie above everything, the popup on top.
+    addChildComponent (informationWindow);
+    addChildComponent (helpWindow);
+    addChildComponent (getPopupWindow());
+
+    setWantsKeyboardFocus (true);
+    resized();
 }
 
-KestrixVelvanePluginAudioProcessorEditor::~KestrixVelvanePluginAudioProcessorEditor() = default;
+KestrixVelvanePluginAudioProcessorEditor::~KestrixVelvanePluginAudioProcessorEditor()
+{
+    removeKeyListener (this);
+    informationButton.setLookAndFeel (nullptr);
+    helpButton.setLookAndFeel (nullptr);
+}
 
 void KestrixVelvanePluginAudioProcessorEditor::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xff1e1e1e));
-    g.setColour (juce::Colour (0xffd0d0d0));
-    g.setFont (18.0f);
-    g.drawFittedText (processor.getName(), getLocalBounds(), juce::Justification::centred, 1);
+    g.fillAll (themeColour (colours::window::background));
+}
+
+EditorLayout KestrixVelvanePluginAudioProcessorEditor::getLayout() const
+{
+    return EditorLayout::compute (scaler, getWidth(), getHeight());
 }
 
 void KestrixVelvanePluginAudioProcessorEditor::resized()
 {
+    const auto layout = getLayout();
+    windowSizeController.setBounds (layout.windowSizeController);
+    informationButton.setBounds (layout.informationButton);
+    helpButton.setBounds (layout.helpButton);
+    informationWindow.setBounds (layout.overlays);
+    helpWindow.setBounds (layout.overlays);
+    getPopupWindow().setBounds (layout.overlays);
+}
+
+//==============================================================================
+bool KestrixVelvanePluginAudioProcessorEditor::keyPressed (const juce::KeyPress& key, juce::Component*)
+{
+    if (isExactly (key, juce::KeyPress::deleteKey, noModifiers) || isExactly (key, juce::KeyPress::backspaceKey, noModifiers))
+        clearFocusedNotes();
+    else if (isExactly (key, 'c', command))
+        copyFocused();
+    else if (isExactly (key, 'v', command))
+        pasteOntoFocused();
+    else if (isExactly (key, 'z', command))
+        undoManager->undo();
+    else if (isExactly (key, 'y', command))
+        undoManager->redo();
+    else
+        return false;
+
+    return true;
+}
+
+void KestrixVelvanePluginAudioProcessorEditor::clearFocusedNotes()
+{
+    const ScopedUndoGesture gesture (undoManager.get(), TransactionNames::clearNotes);
+    stepDataFocusManager.clearFocused();
+}
+
+void KestrixVelvanePluginAudioProcessorEditor::copyFocused()
+{
+    stepClipboard.copyFocused (stepDataFocusManager.getFocused());
+}
+
+void KestrixVelvanePluginAudioProcessorEditor::pasteOntoFocused()
+{
+    const ScopedUndoGesture gesture (undoManager.get(), TransactionNames::pasteSteps);
+    stepDataFocusManager.pasteOntoFocus (stepClipboard.getCopies());
 }
 
 } // namespace chord_velvane::ui::simple

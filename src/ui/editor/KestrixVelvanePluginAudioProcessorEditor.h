@@ -1,28 +1,88 @@
 #pragma once
 
+#include "keys/KeyScaleStateManager.h"
+#include "storage/UserSettingsFile.h"
+#include "ui/editor/EditorLayout.h"
+#include "ui/editor/WindowSizeController.h"
+#include "ui/look/RoundButtonLook.h"
+#include "ui/popups/HelpWindow.h"
+#include "ui/popups/InformationWindow.h"
+#include "ui/popups/PopupWindowOwner.h"
+#include "ui/popups/StickyTooltipWindow.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 namespace chord_velvane
 {
 struct InstanceGraph;
-}
+class StepClipboard;
+class StepDataFocusManager;
+} // namespace chord_velvane
 
 namespace chord_velvane::ui::simple
 {
 
-/** The plug-in window. It reaches the instance's objects through the graph it is given and
-    owns none of them. */
+/** The plug-in window: builds the component tree, lays it out in proportion to its width (three
+    fixed sizes, 1024 × 800, 1536 × 1200 and 2048 × 1600), handles the editing shortcuts and owns
+    the overlays (help, information, message box, tooltip).
+
+    It owns only view state (key and scale, window size, looks, overlays); every change to the
+    model goes through the model's own operations. Each opening starts in Standard mode.
+
+    Shortcuts, with the modifiers compared exactly (Ctrl is the platform's command key):
+    Delete or Backspace clears the focused steps or slots, Ctrl+C copies them, Ctrl+V pastes,
+    Ctrl+Z undoes and Ctrl+Y redoes. */
 class KestrixVelvanePluginAudioProcessorEditor : public juce::AudioProcessorEditor
+    , public juce::KeyListener
+    , public juce::DragAndDropContainer
+    , public PopupWindowOwner
 {
 public:
-    KestrixVelvanePluginAudioProcessorEditor (juce::AudioProcessor&, InstanceGraph&);
+    /** The editor of the instance whose objects the graph holds; the window size is stored in
+        `settings` (the user's UserSettings.xml unless given). */
+    KestrixVelvanePluginAudioProcessorEditor (juce::AudioProcessor&, InstanceGraph&, UserSettingsFile settings = {});
     ~KestrixVelvanePluginAudioProcessorEditor() override;
 
     void paint (juce::Graphics&) override;
     void resized() override;
 
+    /** Where each child goes at the current size. */
+    EditorLayout getLayout() const;
+
+    KeyScaleStateManager& getKeyScaleStateManager() noexcept { return keyScaleStateManager; }
+    WindowSizeController& getWindowSizeController() noexcept { return windowSizeController; }
+    HelpWindow& getHelpWindow() noexcept { return helpWindow; }
+    InformationWindow& getInformationWindow() noexcept { return informationWindow; }
+    StickyTooltipWindow& getTooltipWindow() noexcept { return tooltipWindow; }
+    juce::TextButton& getInformationButton() noexcept { return informationButton; }
+    juce::TextButton& getHelpButton() noexcept { return helpButton; }
+
 private:
+    bool keyPressed (const juce::KeyPress&, juce::Component* originatingComponent) override;
+    void clearFocusedNotes();
+    void copyFocused();
+    void pasteOntoFocused();
+
+    // References into the plug-in instance
     InstanceGraph& graph;
+    std::shared_ptr<juce::UndoManager> undoManager;
+    StepClipboard& stepClipboard;
+    StepDataFocusManager& stepDataFocusManager;
+    ChordRecommendModeManager& chordRecommendModeManager;
+
+    LayoutScaler scaler { *this, 1024 };
+    KeyScaleStateManager keyScaleStateManager;
+
+    // The areas (top bar, recommendations, sequence, chord stock) and the keyboard are added
+    // here, in that order, and placed from getLayout().
+
+    WindowSizeController windowSizeController;
+    HelpWindow helpWindow;
+    juce::TextButton informationButton { "i" };
+    InformationWindow informationWindow;
+    juce::TextButton helpButton { "?" };
+    StickyTooltipWindow tooltipWindow { *this };
+    RoundButtonLook roundButtonLook { *this, 1024 };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KestrixVelvanePluginAudioProcessorEditor)
 };

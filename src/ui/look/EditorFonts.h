@@ -1,0 +1,29 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+namespace chord_velvane::ui::simple
+{
+
+/** The editor's embedded typeface, Inter: the variable font (its default instance, weight 400)
+    for plain text and a static bold instance made from it (tools/generate_bold_font.py),
+    because JUCE renders a variable font only at its default weight.
+
+    Both are created once per process, on first use, and shared by every scaler; JUCE's shutdown
+    releases them. A missing resource gives a null pointer and the platform's default font. */
+struct EditorTypefaces
+{
+    juce::Typeface::Ptr regular;
+    juce::Typeface::Ptr bold;
+
+    static const EditorTypefaces& get();
+};
+
+/** The resource names of the two faces in the binary data. */
+namespace fontResources
+{
+    constexpr const char* regular = "InterVariableFont_opszwght_ttf";
+    constexpr const char* bold = "InterBold_ttf";
+} // namespace fontResources
+
+} // namespace chord_velvane::ui::simple

@@ -1,0 +1,41 @@
+#include "ui/look/EditorImages.h"
+
+#include <ChordVelvaneBinaryData.h>
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace chord_velvane::ui::simple
+{
+
+juce::Image loadEditorImage (const char* resourceName)
+{
+    int size = 0;
+    const auto* data = ChordVelvaneBinaryData::getNamedResource (resourceName, size);
+    if (data == nullptr || size <= 0)
+        return {};
+
+    return juce::ImageCache::getFromMemory (data, size);
+}
+
+void drawImageCentred (juce::Graphics& g, const juce::Image& image, juce::Rectangle<float> area, float height)
+{
+    if (!image.isValid() || height <= 0.0f)
+        return;
+
+    const auto width = height * static_cast<float> (image.getWidth()) / static_cast<float> (image.getHeight());
+    const juce::Graphics::ScopedSaveState state (g);
+    g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
+    g.drawImage (image, juce::Rectangle<float> (width, height).withCentre (area.getCentre()));
+}
+
+void drawImageFitted (juce::Graphics& g, const juce::Image& image, juce::Rectangle<float> box)
+{
+    if (!image.isValid() || box.isEmpty())
+        return;
+
+    const juce::Graphics::ScopedSaveState state (g);
+    g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
+    g.drawImage (image, box, juce::RectanglePlacement::centred);
+}
+
+} // namespace chord_velvane::ui::simple

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/look/LayoutScaler.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace chord_velvane::ui::simple
+{
+
+/** What every look class shares: JUCE's V4 look with the embedded Inter as its default
+    typeface (so text drawn by JUCE's own code uses it too) and a scaler whose reference is the
+    component that owns the look, with that component's design width. Overrides nothing. */
+class ScaledLook : public juce::LookAndFeel_V4
+{
+public:
+    ScaledLook (const juce::Component& owner, int ownerDesignWidth);
+
+    const LayoutScaler& getScaler() const noexcept { return scaler; }
+
+protected:
+    LayoutScaler scaler;
+};
+
+} // namespace chord_velvane::ui::simple

@@ -1,0 +1,115 @@
+#include "ui/popups/InformationWindow.h"
+
+#include "storage/UserSettingsFile.h"
+#include "ui/look/ThemeColours.h"
+
+namespace chord_velvane::ui::simple
+{
+
+namespace
+{
+    const juce::Rectangle<int> designPanel { 262, 250, 500, 300 };
+    constexpr auto userGuidePath = "/download-assets/kestrix-velvane/Chord_Velvane_1.0.0_User_Guide_";
+} // namespace
+
+InformationWindow::UserGuideLinks InformationWindow::UserGuideLinks::fromServer (const juce::String& serverAddress)
+{
+    const auto base = serverAddress.trimCharactersAtEnd ("/") + userGuidePath;
+    return { juce::URL (base + "en.html"), juce::URL (base + "ja.html") };
+}
+
+InformationWindow::InformationWindow (UserGuideLinks userGuides)
+    : englishLink ("English", userGuides.english)
+    , japaneseLink ("Japanese", userGuides.japanese)
+    , licenceLink ("Open Source Software Licenses", {})
+{
+    setName ("InformationWindow");
+
+    closeButton.setName ("InformationCloseButton");
+    closeButton.setLookAndFeel (&look);
+    closeButton.onClick = [this]
+    { setVisible (false); };
+    addAndMakeVisible (closeButton);
+
+    licenceLink.clickAction = [this]
+    { openLicenceFile(); };
+    for (auto* link : { &englishLink, &japaneseLink, &licenceLink })
+        addAndMakeVisible (*link);
+}
+
+InformationWindow::~InformationWindow()
+{
+    closeButton.setLookAndFeel (nullptr);
+}
+
+juce::File InformationWindow::findLicenceFile (const juce::File& binaryFolder)
+{
+    const auto file = binaryFolder.getChildFile (licenceFileName);
+    return file.existsAsFile() ? file : juce::File();
+}
+
+juce::String InformationWindow::versionText()
+{
+    constexpr int version = UserSettingsFile::appVersion;
+    return juce::String (version >> 16) + "." + juce::String ((version >> 8) & 0xff) + "." + juce::String (version & 0xff);
+}
+
+void InformationWindow::openLicenceFile() const
+{
+    // The folder of the binary that holds this code: the plug-in's .so/.dll, or the app.
+    const auto binary = juce::File::getSpecialLocation (juce::File::currentExecutableFile);
+    const auto licence = findLicenceFile (binary.getParentDirectory());
+    if (licence.existsAsFile())
+        licence.startAsProcess();
+}
+
+juce::Rectangle<int> InformationWindow::getPanelBounds() const
+{
+    return scaler.scale (designPanel.getX(), designPanel.getY(), designPanel.getWidth(), designPanel.getHeight());
+}
+
+void InformationWindow::mouseDown (const juce::MouseEvent& event)
+{
+    if (!getPanelBounds().contains (event.getPosition()))
+        setVisible (false);
+}
+
+void InformationWindow::resized()
+{
+    closeButton.setBounds (scaler.scale (716, 270, 20, 20));
+
+    const auto linkFont = scaler.font (12.0f, juce::Font::underlined);
+    englishLink.setBounds (scaler.scale (575, 446, 45, 15));
+    japaneseLink.setBounds (scaler.scale (652, 446, 55, 15));
+    licenceLink.setBounds (scaler.scale (325, 497, 182, 15));
+    for (auto* link : { &englishLink, &japaneseLink, &licenceLink })
+        link->setLinkFont (linkFont);
+}
+
+void InformationWindow::drawText (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> designArea, const juce::Font& font, juce::Justification justification) const
+{
+    // The design boxes are tight: text may run past them (to the right, or to both sides when
+    // centred) but is never cut.
+    const auto panel = getPanelBounds();
+    auto area = scaler.scale (designArea.getX(), designArea.getY(), designArea.getWidth(), designArea.getHeight());
+    area = justification.testFlags (juce::Justification::horizontallyCentred) ? area.withSizeKeepingCentre (panel.getWidth(), area.getHeight())
+                                                                              : area.withRight (panel.getRight());
+    g.setFont (font);
+    g.drawText (text, area, justification, false);
+}
+
+void InformationWindow::paint (juce::Graphics& g)
+{
+    g.setColour (themeColour (colours::information::panel));
+    g.fillRoundedRectangle (getPanelBounds().toFloat(), 10.0f);
+
+    g.setColour (themeColour (colours::information::text));
+    drawText (g, "Information", { 459, 290, 120, 24 }, scaler.font (20.0f, juce::Font::bold), juce::Justification::centred);
+
+    const auto captionFont = scaler.font (12.0f, juce::Font::bold);
+    drawText (g, "Version", { 325, 344, 46, 15 }, captionFont, juce::Justification::centredLeft);
+    drawText (g, versionText(), { 574, 344, 92, 15 }, captionFont, juce::Justification::centredLeft);
+    drawText (g, "Link to the user manual", { 325, 446, 145, 15 }, captionFont, juce::Justification::centredLeft);
+}
+
+} // namespace chord_velvane::ui::simple

@@ -1,0 +1,75 @@
+#include "ui/popups/MIDIInputPageHelp.h"
+
+namespace chord_velvane::ui::simple
+{
+
+namespace
+{
+    constexpr int pageDownKey = 69, pageUpKey = 71;
+
+    struct PageLabel
+    {
+        int key, x;
+    };
+
+    // In LabelIndex order.
+    constexpr PageLabel pageLabels[] = { { pageDownKey, 588 }, { pageUpKey, 690 }, { pageDownKey, 588 }, { pageUpKey, 690 }, { pageDownKey, 236 }, { pageUpKey, 338 } };
+} // namespace
+
+MIDIInputPageHelp::MIDIInputPageHelp (const ChordRecommendModeManager& modes)
+    : modeManager (modes)
+{
+    setName ("MIDIInputPageHelp");
+    labels.create (*this, { "StandardPageDown", "StandardPageUP", "PerformPageDown1", "PerformPageUP1", "PerformPageDown2", "PerformPageUP2" });
+}
+
+bool MIDIInputPageHelp::isShownInMode (int index, int mode) const
+{
+    if (mode == ChordRecommendModeManager::standardMode)
+        return index == standardPageDown || index == standardPageUp;
+    if (mode == ChordRecommendModeManager::performanceMode)
+        return index >= performPageDown1;
+    return false;
+}
+
+void MIDIInputPageHelp::mouseDown (const juce::MouseEvent& event)
+{
+    if (auto* parent = getParentComponent())
+        parent->mouseDown (event.getEventRelativeTo (parent));
+}
+
+void MIDIInputPageHelp::layOutForMode()
+{
+    const int mode = modeManager.getMode();
+    for (int i = 0; i < labels.size(); ++i)
+    {
+        if (isShownInMode (i, mode))
+            labels.place (i, pageLabels[i].key, pageLabels[i].x, 0, scaler);
+        else
+            labels[i].setVisible (false);
+    }
+}
+
+void MIDIInputPageHelp::resized()
+{
+    if (isVisible())
+        layOutForMode();
+}
+
+void MIDIInputPageHelp::visibilityChanged()
+{
+    if (isVisible())
+        layOutForMode();
+    else
+        labels.hideAll();
+}
+
+void MIDIInputPageHelp::paint (juce::Graphics&)
+{
+    const int mode = modeManager.getMode();
+    for (int i = 0; i < labels.size(); ++i)
+        if (isShownInMode (i, mode))
+            labels[i].setVisible (true);
+}
+
+} // namespace chord_velvane::ui::simple

@@ -1,0 +1,11 @@
+#include "ui/popups/PopupHyperlinkButton.h"
+
+namespace chord_velvane::ui::simple
+{
+
+PopupHyperlinkButton::PopupHyperlinkButton()
+    : ThemedHyperlinkButton ({}, {}, juce::Justification::centred)
+{
+}
+
+} // namespace chord_velvane::ui::simple
