@@ -78,6 +78,7 @@ namespace
         const auto folder = getExportFilePath().getParentDirectory();
         const auto aside = folder.getSiblingFile ("library-aside");
         ASSERT_TRUE (folder.moveFileTo (aside) || !folder.exists());
+        ASSERT_TRUE (folder.getParentDirectory().createDirectory());
         ASSERT_TRUE (folder.replaceWithText ("not a folder"));
 
         dragOut.begin();

@@ -17,7 +17,7 @@ namespace
 } // namespace
 
 MIDIInputPageHelp::MIDIInputPageHelp (const ChordRecommendModeManager& modes)
-    : modeManager (modes)
+    : ModeHelpOverlay (modes, designWidth)
 {
     setName ("MIDIInputPageHelp");
     labels.create (*this, { "StandardPageDown", "StandardPageUP", "PerformPageDown1", "PerformPageUP1", "PerformPageDown2", "PerformPageUP2" });
@@ -32,12 +32,6 @@ bool MIDIInputPageHelp::isShownInMode (int index, int mode) const
     return false;
 }
 
-void MIDIInputPageHelp::mouseDown (const juce::MouseEvent& event)
-{
-    if (auto* parent = getParentComponent())
-        parent->mouseDown (event.getEventRelativeTo (parent));
-}
-
 void MIDIInputPageHelp::layOutForMode()
 {
     const int mode = modeManager.getMode();
@@ -48,20 +42,6 @@ void MIDIInputPageHelp::layOutForMode()
         else
             labels[i].setVisible (false);
     }
-}
-
-void MIDIInputPageHelp::resized()
-{
-    if (isVisible())
-        layOutForMode();
-}
-
-void MIDIInputPageHelp::visibilityChanged()
-{
-    if (isVisible())
-        layOutForMode();
-    else
-        labels.hideAll();
 }
 
 void MIDIInputPageHelp::paint (juce::Graphics&)

@@ -1,26 +1,20 @@
 #pragma once
 
-#include "recommend/ChordRecommendModeManager.h"
-#include "ui/popups/MidiInputHelpLabels.h"
+#include "ui/popups/ModeHelpOverlay.h"
 
 namespace chord_velvane::ui::simple
 {
 
 /** Help overlay over the page buttons: 69 turns a recommendation page down and 71 up; in
     Performance mode both panes have their own pair. */
-class MIDIInputPageHelp : public juce::Component
+class MIDIInputPageHelp : public ModeHelpOverlay
 {
 public:
     static constexpr int designWidth = 742;
 
     explicit MIDIInputPageHelp (const ChordRecommendModeManager&);
 
-    void mouseDown (const juce::MouseEvent&) override;
-    void resized() override;
-    void visibilityChanged() override;
     void paint (juce::Graphics&) override;
-
-    MidiInputHelpLabels& getLabels() noexcept { return labels; }
 
 private:
     enum LabelIndex
@@ -33,12 +27,8 @@ private:
         performPageUp2
     };
 
-    void layOutForMode();
+    void layOutForMode() override;
     bool isShownInMode (int index, int mode) const;
-
-    const ChordRecommendModeManager& modeManager;
-    LayoutScaler scaler { *this, designWidth };
-    MidiInputHelpLabels labels;
 };
 
 } // namespace chord_velvane::ui::simple

@@ -4,16 +4,10 @@ namespace chord_velvane::ui::simple
 {
 
 MIDIInputRecommendHelp::MIDIInputRecommendHelp (const ChordRecommendModeManager& modes)
-    : modeManager (modes)
+    : ModeHelpOverlay (modes, designWidth)
 {
     setName ("MIDIInputRecommendHelp");
     labels.create (*this, "MIDIInputRecommendLabel", numLabels);
-}
-
-void MIDIInputRecommendHelp::mouseDown (const juce::MouseEvent& event)
-{
-    if (auto* parent = getParentComponent())
-        parent->mouseDown (event.getEventRelativeTo (parent));
 }
 
 void MIDIInputRecommendHelp::layOutForMode()
@@ -36,20 +30,6 @@ void MIDIInputRecommendHelp::layOutForMode()
             labels[k].setVisible (false);
         }
     }
-}
-
-void MIDIInputRecommendHelp::resized()
-{
-    if (isVisible())
-        layOutForMode();
-}
-
-void MIDIInputRecommendHelp::visibilityChanged()
-{
-    if (isVisible())
-        layOutForMode();
-    else
-        labels.hideAll();
 }
 
 void MIDIInputRecommendHelp::paint (juce::Graphics&)
