@@ -72,8 +72,12 @@ void NoteValueSliderGroup::collectFocusedNotes()
     {
         step->addListener (this);
         listenedTrees.push_back (step->getTree());
-        listenedTrees.back().addListener (this);
     }
+
+    // Only once the vector has stopped growing: a ValueTree that is moved leaves its listeners
+    // behind.
+    for (auto& tree : listenedTrees)
+        tree.addListener (this);
 
     refreshDisplay();
 }
