@@ -6,15 +6,15 @@ namespace chord_velvane::test
 {
 namespace
 {
-    using ui::simple::LibraryMessage;
     using ui::simple::LibraryMessagePresenter;
+    using ui::simple::PopupConfig;
     using ui::simple::SequenceLibraryActions;
 
     /** Answers every message box with the next queued button index (0 when nothing is queued)
         and remembers the titles it was shown. */
     struct ScriptedPresenter : LibraryMessagePresenter
     {
-        void showLibraryMessage (const LibraryMessage& message, std::function<void (int)> onClosed) override
+        void showLibraryMessage (const PopupConfig& message, std::function<void (int)> onClosed) override
         {
             shown.add (message.title);
             const auto answer = answers.isEmpty() ? 0 : answers.removeAndReturn (0);

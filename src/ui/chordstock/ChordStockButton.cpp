@@ -1,7 +1,9 @@
 #include "ui/chordstock/ChordStockButton.h"
 
+#include "chords/ChordLabel.h"
 #include "model/editing/DropOperations.h"
 #include "model/editing/UndoConvention.h"
+#include "ui/look/ThemeColours.h"
 #include "ui/widgets/DragTargets.h"
 #include "ui/widgets/DropFeedback.h"
 #include "ui/widgets/NoteNames.h"
@@ -168,6 +170,72 @@ void ChordStockButton::stepDataChanged (BaseStepData&)
 void ChordStockButton::rebuildTooltipText()
 {
     tooltipText = noteNamesText (chord->getNoteNumbers());
+}
+
+//==============================================================================
+ChordStockButton::Colours ChordStockButton::coloursForState() const
+{
+    namespace c = colours::chordStock;
+    const auto col = [] (int index)
+    { return themeColour (index); };
+
+    if (chord->isEmpty())
+        return pressed ? Colours { col (c::pressedEmptyFill), col (c::pressedEmptyOutline), col (c::pressedEmptyText), {}, col (c::pressedEmptyBar) }
+                       : Colours { col (c::emptyFill), col (c::emptyOutline), col (c::emptyText), {}, col (c::emptyBar) };
+
+    if (context.keyScale.areAllNotesInKeyScale (chord->getNoteNumbers()))
+        return pressed ? Colours { col (c::pressedInScaleFill), col (c::pressedInScaleOutline), col (c::pressedInScaleText), col (c::pressedInScaleSuffix), col (c::pressedInScaleBar) }
+                       : Colours { col (c::inScaleFill), col (c::inScaleOutline), col (c::inScaleText), col (c::inScaleSuffix), col (c::inScaleBar) };
+
+    return pressed ? Colours { col (c::pressedOutOfScaleFill), col (c::pressedOutOfScaleOutline), col (c::pressedOutOfScaleText), col (c::pressedOutOfScaleSuffix), col (c::pressedOutOfScaleBar) }
+                   : Colours { col (c::outOfScaleFill), col (c::outOfScaleOutline), col (c::outOfScaleText), col (c::outOfScaleSuffix), col (c::outOfScaleBar) };
+}
+
+void ChordStockButton::paintButton (juce::Graphics& g, bool, bool)
+{
+    const auto colours = coloursForState();
+    const auto thickness = scaler.scaleFloat (pressed ? 3.0f : 1.0f);
+    const auto corner = scaler.scaleFloat (10.0f);
+
+    // A tab: rounded on top, square at the bottom where it meets the panel.
+    const auto tab = [corner] (juce::Rectangle<float> r)
+    {
+        juce::Path path;
+        path.addRoundedRectangle (r.getX(), r.getY(), r.getWidth(), r.getHeight(), corner, corner, true, true, false, false);
+        return path;
+    };
+
+    const auto bounds = getLocalBounds().toFloat();
+    g.setColour (colours.fill);
+    g.fillPath (tab (bounds));
+
+    const auto focused = context.stepFocus.isFocused (chord.get());
+    g.setColour (focused ? themeColour (colours::chordStock::focusedOutline) : colours.outline);
+    g.strokePath (tab (bounds.reduced (thickness / 2.0f)), juce::PathStrokeType (thickness));
+
+    g.setColour (colours.bar);
+    g.fillRect (scaler.scale (22, 7, 26, 4));
+
+    paintLabel (g, colours);
+}
+
+void ChordStockButton::paintLabel (juce::Graphics& g, const Colours& colours) const
+{
+    const auto label = chord->isEmpty() ? ChordLabel { "-", {} } : splitChordLabel (chord->getName(), ChordLabelStyle::chordStock);
+    const auto lines = label.getLines();
+
+    g.setColour (colours.text);
+    g.setFont (scaler.font (14.0f));
+
+    if (lines.size() <= 1)
+        g.drawFittedText (label.mainText, scaler.scale (2, 17, 66, 26), juce::Justification::centred, 1, 1.0f);
+    else
+        for (int i = 0; i < lines.size(); ++i)
+            g.drawText (lines[i], scaler.scale (2, 17 + 13 * i, 66, 13), juce::Justification::centred, true);
+
+    g.setColour (colours.suffix);
+    g.setFont (scaler.font (10.0f));
+    g.drawFittedText (label.voicingSuffix, scaler.scale (20, 47, 30, 10), juce::Justification::centred, 1, 0.6f);
 }
 
 void ChordStockButton::showTip (juce::Point<int> screenPosition, const juce::String& text)

@@ -6,6 +6,7 @@
 #include "model/editing/StepDataDroppableComponent.h"
 #include "model/editing/StepDataFocusManager.h"
 #include "ui/chordstock/ChordStockContext.h"
+#include "ui/look/LayoutScaler.h"
 #include "ui/widgets/MidiFileDragOut.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -45,7 +46,18 @@ public:
     void mouseDrag (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
 
+protected:
+    void paintButton (juce::Graphics&, bool isHighlighted, bool isDown) override;
+
 private:
+    /** The colours of one slot state. */
+    struct Colours
+    {
+        juce::Colour fill, outline, text, suffix, bar;
+    };
+
+    Colours coloursForState() const;
+    void paintLabel (juce::Graphics&, const Colours&) const;
     void stepDataChanged (BaseStepData&) override;
     void focusChanged() override { repaint(); }
     void keyChanged() override { repaint(); }
@@ -59,6 +71,7 @@ private:
     const int slotIndex;
     const ChordStockContext context;
     const std::shared_ptr<ChordData> chord;
+    LayoutScaler scaler { *this, 70 };
     juce::String tooltipText, lastTipText;
     StepDataDragPayload dragPayload;
     bool pressed = false;

@@ -19,12 +19,8 @@ ChordStockButtonArea::~ChordStockButtonArea() = default;
 void ChordStockButtonArea::resized()
 {
     // Design: 70 x 60 slots, 8 apart, in a row 1006 wide.
-    const auto scale = (float) getWidth() / 1006.0f;
-    const auto scaled = [scale] (int designValue)
-    { return (int) ((float) designValue * scale); };
-
     for (int i = 0; i < numSlots; ++i)
-        buttons[(size_t) i]->setBounds (scaled (i * (70 + 8)), 0, scaled (70), scaled (60));
+        buttons[(size_t) i]->setBounds (scaler.scale (i * (70 + 8), 0, 70, 60));
 }
 
 } // namespace chord_velvane::ui::simple

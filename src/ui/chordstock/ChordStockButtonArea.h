@@ -21,6 +21,7 @@ public:
     void resized() override;
 
 private:
+    LayoutScaler scaler { *this, 1006 };
     std::array<std::unique_ptr<ChordStockButton>, numSlots> buttons;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChordStockButtonArea)

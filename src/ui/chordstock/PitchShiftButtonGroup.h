@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/editing/ChordsetDataFocusManager.h"
+#include "ui/look/TextButtonLooks.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -26,9 +27,14 @@ public:
     void resized() override;
 
 private:
+    bool isFrame() const noexcept { return title.isEmpty(); }
+
     const juce::String title;
     const int semitoneStep;
     ChordsetDataFocusManager& chordsetFocus;
+    const int designWidth;
+    LayoutScaler scaler { *this, designWidth };
+    PitchShiftButtonLook buttonLook { *this };
     juce::Label titleLabel;
     juce::TextButton downButton { "-" }, upButton { "+" };
 

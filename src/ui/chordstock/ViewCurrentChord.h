@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/editing/StepDataFocusManager.h"
+#include "ui/look/ViewCurrentChordLook.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -31,8 +32,11 @@ private:
 
     void followFocus();
     void showItem();
+    juce::Font chordNameFont() const;
 
     StepDataFocusManager& stepFocus;
+    LayoutScaler scaler { *this, 226 };
+    ViewCurrentChordLook look { *this, 226 };
     std::shared_ptr<BaseStepData> shownItem;
     juce::Label title, numberHeader, nameHeader, number, count, chordName, suffix;
 

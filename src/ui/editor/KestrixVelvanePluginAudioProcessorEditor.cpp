@@ -28,6 +28,12 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
     , stepClipboard (instance.stepClipboard)
     , stepDataFocusManager (instance.stepDataFocusManager)
     , chordRecommendModeManager (instance.chordRecommendModeManager)
+    , sequenceArea ({ instance.sequenceDataList, instance.sequenceDataSelector, instance.sequenceDataFocusManager,
+                      instance.stepDataFocusManager, instance.sequenceStateManager, instance.runningDirectionModeManager,
+                      instance.midiMessageBridge, tooltipWindow })
+    , chordStockArea ({ instance.chordsetDataFocusManager, instance.stepDataFocusManager, instance.midiMessageBridge,
+                        keyScaleStateManager, instance.chordRecommendModeManager,
+                        instance.performanceModeRecommendManager.getRecordModeManager(), tooltipWindow })
     , windowSizeController (*this, std::move (settings))
     , helpWindow (instance.chordRecommendModeManager)
 {
@@ -39,6 +45,8 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
     windowSizeController.applyMode();
     addKeyListener (this);
 
+    addAndMakeVisible (chordStockArea);
+    addAndMakeVisible (sequenceArea);
     addAndMakeVisible (windowSizeController);
 
     informationButton.setName ("InformationButton");
@@ -82,6 +90,8 @@ EditorLayout KestrixVelvanePluginAudioProcessorEditor::getLayout() const
 void KestrixVelvanePluginAudioProcessorEditor::resized()
 {
     const auto layout = getLayout();
+    sequenceArea.setBounds (layout.sequenceArea);
+    chordStockArea.setBounds (layout.chordStockArea);
     windowSizeController.setBounds (layout.windowSizeController);
     informationButton.setBounds (layout.informationButton);
     helpButton.setBounds (layout.helpButton);

@@ -2,6 +2,7 @@
 
 #include "keys/KeyScaleStateManager.h"
 #include "storage/UserSettingsFile.h"
+#include "ui/chordstock/ChordStockArea.h"
 #include "ui/editor/EditorLayout.h"
 #include "ui/editor/WindowSizeController.h"
 #include "ui/look/RoundButtonLook.h"
@@ -9,6 +10,7 @@
 #include "ui/popups/InformationWindow.h"
 #include "ui/popups/PopupWindowOwner.h"
 #include "ui/popups/StickyTooltipWindow.h"
+#include "ui/sequence/SequenceArea.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -54,6 +56,8 @@ public:
     HelpWindow& getHelpWindow() noexcept { return helpWindow; }
     InformationWindow& getInformationWindow() noexcept { return informationWindow; }
     StickyTooltipWindow& getTooltipWindow() noexcept { return tooltipWindow; }
+    SequenceArea& getSequenceArea() noexcept { return sequenceArea; }
+    ChordStockArea& getChordStockArea() noexcept { return chordStockArea; }
     juce::TextButton& getInformationButton() noexcept { return informationButton; }
     juce::TextButton& getHelpButton() noexcept { return helpButton; }
 
@@ -74,7 +78,10 @@ private:
     KeyScaleStateManager keyScaleStateManager;
 
     // The areas (top bar, recommendations, sequence, chord stock) and the keyboard are added
-    // here, in that order, and placed from getLayout().
+    // here, in that order, and placed from getLayout(). Their tooltips go to tooltipWindow,
+    // built further down (only its address is taken here).
+    SequenceArea sequenceArea;
+    ChordStockArea chordStockArea;
 
     WindowSizeController windowSizeController;
     HelpWindow helpWindow;

@@ -12,6 +12,8 @@ BarButton::BarButton (int barIndexToUse, SequenceDataFocusManager& sequenceFocus
     , sequenceFocus (sequenceFocusToUse)
 {
     setName ("BarButton" + juce::String (barIndex + 1));
+    setLookAndFeel (&look);
+    setWantsKeyboardFocus (false);
     updateState();
     sequenceFocus.getWorkingSequence()->addListener (this);
     sequenceFocus.addListener (this);
@@ -21,6 +23,7 @@ BarButton::~BarButton()
 {
     sequenceFocus.removeListener (this);
     sequenceFocus.getWorkingSequence()->removeListener (this);
+    setLookAndFeel (nullptr);
 }
 
 void BarButton::updateState()

@@ -3,6 +3,7 @@
 #include "model/editing/PageDataCopier.h"
 #include "model/editing/PageDataPastableComponent.h"
 #include "model/editing/SequenceDataFocusManager.h"
+#include "ui/look/BarsGroupLook.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -14,6 +15,7 @@ namespace chord_velvane::ui::simple
     first. Dragging an active bar onto another active bar copies the page there. */
 class BarButton : public juce::TextButton
     , public PageDataPastableComponent
+    , public BarsGroupLook::BarState
     , private juce::Timer
     , private SequenceData::Listener
     , private SequenceDataFocusManager::Listener
@@ -29,6 +31,8 @@ public:
     bool isActive() const noexcept { return active; }
     /** The bar is the page shown. */
     bool isSelected() const noexcept { return selected; }
+    bool isActivePage() const override { return active; }
+    bool isSelectedPage() const override { return selected; }
     bool isWaitingForClick() const { return isTimerRunning(); }
 
     void pastePage (std::shared_ptr<PageData> source) override;
@@ -50,6 +54,7 @@ private:
     const int barIndex;
     SequenceDataFocusManager& sequenceFocus;
     PageDataCopier copier;
+    BarsGroupLook look { *this };
     bool active = false;
     bool selected = false;
 

@@ -6,8 +6,13 @@ namespace chord_velvane::ui::simple
 DirectionButton::DirectionButton (const juce::String& name)
 {
     setName (name);
+    setLookAndFeel (&look);
+    setWantsKeyboardFocus (false);
 }
 
-DirectionButton::~DirectionButton() = default;
+DirectionButton::~DirectionButton()
+{
+    setLookAndFeel (nullptr);
+}
 
 } // namespace chord_velvane::ui::simple

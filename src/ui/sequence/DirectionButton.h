@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "ui/look/DirectionGroupLook.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -14,6 +14,8 @@ public:
     ~DirectionButton() override;
 
 private:
+    DirectionGroupLook look { *this };
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DirectionButton)
 };
 

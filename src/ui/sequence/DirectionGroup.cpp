@@ -52,12 +52,11 @@ void DirectionGroup::showSettings()
 void DirectionGroup::resized()
 {
     // Design: 26 x 26 buttons from x 9, 16 apart, with a wider gap of 30 before the switches.
-    const auto scale = getWidth() / 268.0f;
     int x = 9;
 
     for (int i = 0; i < (int) buttons.size(); ++i)
     {
-        buttons[(size_t) i]->setBounds (juce::roundToIntAccurate (x * scale), 0, juce::roundToIntAccurate (26 * scale), juce::roundToIntAccurate (26 * scale));
+        buttons[(size_t) i]->setBounds (scaler.scale (x, 0, 26, 26));
         x += 26 + (i == reverseIndex - 1 ? 30 : 16);
     }
 }

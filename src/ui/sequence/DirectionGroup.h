@@ -30,6 +30,7 @@ private:
     void showSettings();
 
     RunningDirectionModeManager& directions;
+    LayoutScaler scaler { *this, 268 };
     std::array<std::unique_ptr<DirectionButton>, 6> buttons;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DirectionGroup)

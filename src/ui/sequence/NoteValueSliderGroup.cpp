@@ -1,6 +1,8 @@
 #include "ui/sequence/NoteValueSliderGroup.h"
 
 #include "model/editing/UndoConvention.h"
+#include "ui/look/ThemeColours.h"
+#include "ui/widgets/PanelCaption.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -14,13 +16,15 @@ NoteValueSliderGroup::NoteValueSliderGroup (const Settings& settingsToUse,
     , values (settings.field, settings.valueWithoutNotes)
 {
     caption.setText (settings.caption, juce::dontSendNotification);
-    caption.setInterceptsMouseClicks (false, false);
+    makeCaption (caption, themeColour (colours::slider::caption), juce::Justification::centredLeft);
     addAndMakeVisible (caption);
 
     slider.setName (settings.caption);
     slider.setSliderStyle (juce::Slider::LinearHorizontal);
     slider.setRange (settings.range.getStart(), settings.range.getEnd(), 1.0);
     slider.setScrollWheelEnabled (false);
+    slider.setLookAndFeel (&look);
+    slider.setWantsKeyboardFocus (false);
     slider.onDragStart = [this]
     {
         dragging = true;
@@ -45,10 +49,13 @@ NoteValueSliderGroup::~NoteValueSliderGroup()
 {
     stepFocus.removeListener (this);
     stopListeningToNotes();
+    slider.setLookAndFeel (nullptr);
 }
 
 void NoteValueSliderGroup::resized()
 {
+    caption.setFont (scaler.font (12.0f));
+    caption.setBounds (scaler.scale (0, 0, 61, 12));
     slider.setBounds (getLocalBounds());
 }
 

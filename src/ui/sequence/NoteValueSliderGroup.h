@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/editing/StepDataFocusManager.h"
+#include "ui/look/SliderGroupLook.h"
 #include "ui/sequence/FocusedNoteValues.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -50,6 +51,8 @@ private:
     StepDataFocusManager& stepFocus;
     juce::UndoManager* undoManager;
     FocusedNoteValues values;
+    LayoutScaler scaler { *this, 252 };
+    SliderGroupLook look { *this };
     std::vector<juce::ValueTree> listenedTrees; // a tree's listeners belong to the ValueTree object held
     juce::Label caption;
     juce::Slider slider { juce::Slider::LinearBar, juce::Slider::TextBoxRight };

@@ -1,5 +1,9 @@
 #include "ui/sequence/PageInfoLabel.h"
 
+#include "ui/look/DrawingPrimitives.h"
+#include "ui/look/ThemeColours.h"
+#include "ui/widgets/PanelCaption.h"
+
 namespace chord_velvane::ui::simple
 {
 
@@ -9,11 +13,11 @@ PageInfoLabel::PageInfoLabel (SequenceStateManager& stateToUse, SequenceDataFocu
 {
     caption.setText ("Bar", juce::dontSendNotification);
 
+    makeCaption (number, themeColour (colours::sequence::readoutText));
+    makeCaption (caption, themeColour (colours::sequence::readoutCaption), juce::Justification::centredLeft);
+
     for (auto* label : { &number, &caption })
-    {
-        label->setInterceptsMouseClicks (false, false);
         addAndMakeVisible (*label);
-    }
 
     update();
     state.addListener (this);
@@ -34,8 +38,17 @@ void PageInfoLabel::update()
     number.setText (playingText + "/" + juce::String (pageCount), juce::dontSendNotification);
 }
 
-void PageInfoLabel::paint (juce::Graphics&) {}
+void PageInfoLabel::paint (juce::Graphics& g)
+{
+    paintReadoutFrame (g, *this, scaler);
+}
 
-void PageInfoLabel::resized() {}
+void PageInfoLabel::resized()
+{
+    number.setFont (scaler.font (12.0f));
+    number.setBounds (scaler.scale (6, 5, 22, 12));
+    caption.setFont (scaler.font (10.0f));
+    caption.setBounds (number.getRight() + scaler.scale (1), scaler.scale (5), scaler.scale (17), scaler.scale (12));
+}
 
 } // namespace chord_velvane::ui::simple

@@ -3,6 +3,8 @@
 #include "engine/SequenceStateManager.h"
 #include "model/editing/SequenceDataFocusManager.h"
 
+#include "ui/look/LayoutScaler.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace chord_velvane::ui::simple
@@ -33,6 +35,7 @@ private:
 
     SequenceStateManager& state;
     SequenceDataFocusManager& sequenceFocus;
+    LayoutScaler scaler { *this, 54 };
     juce::Label number, caption;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PageInfoLabel)

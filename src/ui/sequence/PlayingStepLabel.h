@@ -2,6 +2,8 @@
 
 #include "engine/SequenceStateManager.h"
 
+#include "ui/look/LayoutScaler.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace chord_velvane::ui::simple
@@ -27,6 +29,7 @@ private:
     void update();
 
     SequenceStateManager& state;
+    LayoutScaler scaler { *this, 48 };
     juce::Label caption, number;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PlayingStepLabel)

@@ -5,20 +5,6 @@
 namespace chord_velvane::ui::simple
 {
 
-const LibraryMessage SequenceLibraryActions::renameFailedMessage {
-    "Rename Failed",
-    "A sequence with that name already exists.\nPlease enter a different name.",
-    { "OK" },
-    LibraryMessage::Icon::warning
-};
-
-const LibraryMessage SequenceLibraryActions::deleteSequenceMessage {
-    "Delete Sequence",
-    "Are you sure you want to delete this sequence?",
-    { "OK", "Cancel" },
-    LibraryMessage::Icon::question
-};
-
 SequenceLibraryActions::SequenceLibraryActions (SequenceDataList& libraryToUse,
                                                 SequenceDataSelector& selectorToUse,
                                                 SequenceDataFocusManager& sequenceFocusToUse,
@@ -71,7 +57,7 @@ void SequenceLibraryActions::rename (const juce::String& typedText)
 
 void SequenceLibraryActions::requestDelete()
 {
-    presenter.showLibraryMessage (deleteSequenceMessage, [self = juce::WeakReference<SequenceLibraryActions> (this)] (int button)
+    presenter.showLibraryMessage (popupConfigs::deleteSequence(), [self = juce::WeakReference<SequenceLibraryActions> (this)] (int button)
                                   {
         if (self == nullptr || button != 0)
             return;
@@ -96,7 +82,7 @@ void SequenceLibraryActions::writeLibrary()
 
 void SequenceLibraryActions::showRenameFailed()
 {
-    presenter.showLibraryMessage (renameFailedMessage, [self = juce::WeakReference<SequenceLibraryActions> (this)] (int)
+    presenter.showLibraryMessage (popupConfigs::sequenceRenameFailed(), [self = juce::WeakReference<SequenceLibraryActions> (this)] (int)
                                   {
         if (self != nullptr)
             self->restoreSelectedName(); });

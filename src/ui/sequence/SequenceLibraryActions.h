@@ -3,34 +3,20 @@
 #include "model/editing/SequenceDataFocusManager.h"
 #include "model/editing/SequenceDataSelector.h"
 #include "storage/LibraryFiles.h"
+#include "ui/popups/PopupConfig.h"
 
 #include <functional>
 
 namespace chord_velvane::ui::simple
 {
 
-/** A question or warning shown in the editor's message box; the answer is the index of the
-    pressed button. */
-struct LibraryMessage
-{
-    enum class Icon
-    {
-        question,
-        warning
-    };
-
-    juce::String title;
-    juce::String message;
-    juce::StringArray buttons;
-    Icon icon = Icon::warning;
-};
-
-/** Shows library messages; whoever answers calls onClosed with the pressed button's index. */
+/** Shows a message box (the editor's popup window); whoever answers calls onClosed with the
+    index of the pressed button. */
 class LibraryMessagePresenter
 {
 public:
     virtual ~LibraryMessagePresenter() = default;
-    virtual void showLibraryMessage (const LibraryMessage& message, std::function<void (int buttonIndex)> onClosed) = 0;
+    virtual void showLibraryMessage (const PopupConfig& message, std::function<void (int buttonIndex)> onClosed) = 0;
 };
 
 /** What the sequence box's Save, Save As and Del. buttons and its typed text do to the sequence
@@ -39,9 +25,6 @@ public:
 class SequenceLibraryActions
 {
 public:
-    static const LibraryMessage renameFailedMessage;
-    static const LibraryMessage deleteSequenceMessage;
-
     SequenceLibraryActions (SequenceDataList& library,
                             SequenceDataSelector& selector,
                             SequenceDataFocusManager& sequenceFocus,

@@ -2,6 +2,8 @@
 
 #include "engine/MidiMessageBridge.h"
 #include "model/editing/DropOperations.h"
+#include "ui/look/DrawingPrimitives.h"
+#include "ui/look/ThemeColours.h"
 #include "ui/widgets/DragTargets.h"
 #include "ui/widgets/DropFeedback.h"
 #include "ui/widgets/NoteNames.h"
@@ -161,6 +163,23 @@ void StepButton::focusedPageChanged (std::shared_ptr<PageData>, std::shared_ptr<
 {
     attachTo (current->getStep (stepIndex));
     repaint();
+}
+
+void StepButton::paintButton (juce::Graphics& g, bool, bool)
+{
+    namespace c = colours::stepButton;
+    const auto playing = highlight.getHighlightedStep() == stepIndex;
+    const auto focused = context.stepFocus.isFocused (step.get());
+
+    const auto fill = focused && !playing ? c::focusedFill : c::fill;
+    const auto outline = playing ? c::playingOutline : (focused ? c::focusedOutline : c::outline);
+    const auto thickness = scaler.scaleFloat (playing ? 2.0f : 1.0f);
+    const auto corner = scaler.scaleFloat (4.0f);
+
+    drawing::framedRectangle (g, getLocalBounds().toFloat(), themeColour (fill), themeColour (outline), corner, thickness);
+
+    g.setColour (themeColour (step->isEmpty() ? c::emptyMark : c::notesMark));
+    g.fillRoundedRectangle (scaler.scale (22, 22, 16, 16).toFloat(), corner);
 }
 
 void StepButton::showTip (juce::Point<int> screenPosition, const juce::String& text)

@@ -3,6 +3,7 @@
 #include "model/editing/SequenceDataFocusManager.h"
 #include "model/editing/StepDataDroppableComponent.h"
 #include "model/editing/StepDataFocusManager.h"
+#include "ui/look/LayoutScaler.h"
 #include "ui/sequence/PlayingStepHighlight.h"
 #include "ui/sequence/SequenceContext.h"
 
@@ -42,6 +43,9 @@ public:
     void mouseDrag (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
 
+protected:
+    void paintButton (juce::Graphics&, bool isHighlighted, bool isDown) override;
+
 private:
     void stepDataChanged (BaseStepData&) override;
     void focusedPageChanged (std::shared_ptr<PageData>, std::shared_ptr<PageData> current) override;
@@ -56,6 +60,7 @@ private:
     const SequenceContext context;
     const PlayingStepHighlight& highlight;
     std::shared_ptr<StepData> step;
+    LayoutScaler scaler { *this, 60 };
     juce::String tooltipText, lastTipText;
     StepDataDragPayload dragPayload;
     bool selectionChangedOnPress = false;

@@ -35,12 +35,8 @@ void StepButtonArea::repaintStep (int stepIndex)
 void StepButtonArea::resized()
 {
     // Design: 60 x 60 steps, 4 apart, four to a row, in a square 252 wide.
-    const auto scale = (float) getWidth() / 252.0f;
-    const auto scaled = [scale] (int designValue)
-    { return (int) ((float) designValue * scale); };
-
     for (int i = 0; i < numSteps; ++i)
-        buttons[(size_t) i]->setBounds (scaled (64 * (i % 4)), scaled (64 * (i / 4)), scaled (60), scaled (60));
+        buttons[(size_t) i]->setBounds (scaler.scale (64 * (i % 4), 64 * (i / 4), 60, 60));
 }
 
 } // namespace chord_velvane::ui::simple

@@ -26,6 +26,7 @@ public:
 private:
     void repaintStep (int stepIndex);
 
+    LayoutScaler scaler { *this, 252 };
     PlayingStepHighlight highlight;
     std::array<std::unique_ptr<StepButton>, numSteps> buttons;
 
