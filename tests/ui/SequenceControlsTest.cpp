@@ -28,6 +28,16 @@ namespace
         }
     };
 
+    /** The text of the slider's visible value box, or "<none>". */
+    juce::String shownValueText (juce::Slider& slider)
+    {
+        for (auto* child : slider.getChildren())
+            if (auto* label = dynamic_cast<juce::Label*> (child); label != nullptr && label->isVisible() && !label->getBounds().isEmpty())
+                return label->getText();
+
+        return "<none>";
+    }
+
     TEST_F (SequenceControls, VelocitySliderShowsTheSmallestFocusedValueWithAPlusAndSetsThemAll)
     {
         auto& group = place (std::make_unique<VelocitySliderGroup> (graph().stepDataFocusManager, &undo()), { 0, 0, 252, 20 });
@@ -39,6 +49,7 @@ namespace
         focusSteps ({ 1, 2, 3 }); // step 3 holds nothing and adds nothing
         EXPECT_EQ (group.getSlider().getValue(), 80.0);
         EXPECT_EQ (group.getSlider().getTextValueSuffix(), "+");
+        EXPECT_EQ (shownValueText (group.getSlider()), "80+");
 
         group.getSlider().setValue (90.0, juce::sendNotificationSync);
         for (int s : { 1, 2 })

@@ -55,8 +55,15 @@ NoteValueSliderGroup::~NoteValueSliderGroup()
 void NoteValueSliderGroup::resized()
 {
     caption.setFont (scaler.font (12.0f));
-    caption.setBounds (scaler.scale (0, 0, 61, 12));
+    // Wider than the caption's 61 design pixels, which would cut "GATE LENGTH" short; nothing
+    // else sits on that line left of the value.
+    caption.setBounds (scaler.scale (0, 0, 160, 12));
     slider.setBounds (getLocalBounds());
+
+    // The look gave the value box its font when it made it, at the size of that moment.
+    for (auto* child : slider.getChildren())
+        if (auto* valueBox = dynamic_cast<juce::Label*> (child))
+            valueBox->setFont (scaler.font (12.0f));
 }
 
 void NoteValueSliderGroup::stopListeningToNotes()

@@ -8,14 +8,14 @@ namespace chord_velvane::ui::simple
 {
 
 /** Makes a label a fixed caption or readout of a panel: the given text colour, justification
-    and no border, transparent to the mouse. The font is set at layout time, since it grows
-    with the window. */
+    and no border, transparent to the mouse; a text a little too wide is squeezed rather than
+    cut. The font is set at layout time, since it grows with the window. */
 inline void makeCaption (juce::Label& label, juce::Colour colour, juce::Justification justification = juce::Justification::centred)
 {
     label.setColour (juce::Label::textColourId, colour);
     label.setJustificationType (justification);
     label.setBorderSize ({});
-    label.setMinimumHorizontalScale (1.0f);
+    label.setMinimumHorizontalScale (0.7f);
     label.setInterceptsMouseClicks (false, false);
 }
 
