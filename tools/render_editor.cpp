@@ -2,7 +2,7 @@
 // size. A real processor instance is built with a scratch home folder, so the user's library,
 // settings and Documents are never read or written.
 //
-//   render_editor [--width 1024|1536|2048] [--performance] [--out editor.png]
+//   render_editor [--width 1024|1536|2048] [--performance] [--overlay help|information] [--out editor.png]
 
 #include "plugin/KestrixVelvanePluginAudioProcessor.h"
 #include "ui/editor/KestrixVelvanePluginAudioProcessorEditor.h"
@@ -16,6 +16,7 @@ struct Options
 {
     int width = 1024;
     bool performanceMode = false;
+    juce::String overlay; // "", "help" or "information"
     juce::File output = juce::File::getCurrentWorkingDirectory().getChildFile ("editor.png");
 };
 
@@ -28,12 +29,15 @@ bool parseOptions (int argc, char** argv, Options& options)
             options.performanceMode = true;
         else if (argument == "--width" && i + 1 < argc)
             options.width = juce::String (argv[++i]).getIntValue();
+        else if (argument == "--overlay" && i + 1 < argc)
+            options.overlay = argv[++i];
         else if (argument == "--out" && i + 1 < argc)
             options.output = juce::File::getCurrentWorkingDirectory().getChildFile (argv[++i]);
         else
             return false;
     }
-    return options.width == 1024 || options.width == 1536 || options.width == 2048;
+    const bool knownOverlay = options.overlay.isEmpty() || options.overlay == "help" || options.overlay == "information";
+    return knownOverlay && (options.width == 1024 || options.width == 1536 || options.width == 2048);
 }
 
 /** A temporary home folder for the process, removed again when the object goes. */
@@ -83,6 +87,11 @@ int render (const Options& options, const ScratchHome& home)
     if (options.performanceMode)
         processor.getInstanceGraph().chordRecommendModeManager.setMode (ChordRecommendModeManager::performanceMode);
 
+    if (options.overlay == "help")
+        editor.getHelpButton().triggerClick();
+    else if (options.overlay == "information")
+        editor.getInformationButton().triggerClick();
+
     // Let posted updates (lists, labels) arrive before the picture is taken.
     juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
 
@@ -106,7 +115,7 @@ int main (int argc, char** argv)
     Options options;
     if (!parseOptions (argc, argv, options))
     {
-        std::cerr << "usage: render_editor [--width 1024|1536|2048] [--performance] [--out file.png]\n";
+        std::cerr << "usage: render_editor [--width 1024|1536|2048] [--performance] [--overlay help|information] [--out file.png]\n";
         return 2;
     }
 

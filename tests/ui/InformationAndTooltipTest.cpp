@@ -45,6 +45,24 @@ namespace
         EXPECT_TRUE (links.japanese.toString (false).endsWith ("_ja.html"));
     }
 
+    TEST (InformationWindow, LinkCaptionsAreNeverCutAtAnyWindowSize)
+    {
+        for (const int width : { 1024, 1536, 2048 })
+        {
+            InformationWindow information;
+            information.setSize (width, width * 800 / 1024);
+            int links = 0;
+            for (auto* child : information.getChildren())
+                if (auto* link = dynamic_cast<ThemedHyperlinkButton*> (child))
+                {
+                    ++links;
+                    const auto captionWidth = link->getLinkFont().getStringWidthFloat (link->getButtonText());
+                    EXPECT_LE (captionWidth, (float) link->getWidth() - 2.0f) << link->getButtonText() << " at " << width;
+                }
+            EXPECT_EQ (links, 3);
+        }
+    }
+
     TEST (TooltipWindowLook, OpensOnTheSideFacingTheMiddleOfTheEditor)
     {
         juce::Component editor;

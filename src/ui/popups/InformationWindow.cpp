@@ -3,6 +3,8 @@
 #include "storage/UserSettingsFile.h"
 #include "ui/look/ThemeColours.h"
 
+#include <cmath>
+
 namespace chord_velvane::ui::simple
 {
 
@@ -79,11 +81,19 @@ void InformationWindow::resized()
     closeButton.setBounds (scaler.scale (716, 270, 20, 20));
 
     const auto linkFont = scaler.font (12.0f, juce::Font::underlined);
-    englishLink.setBounds (scaler.scale (575, 446, 45, 15));
-    japaneseLink.setBounds (scaler.scale (652, 446, 55, 15));
-    licenceLink.setBounds (scaler.scale (325, 497, 182, 15));
-    for (auto* link : { &englishLink, &japaneseLink, &licenceLink })
-        link->setLinkFont (linkFont);
+    placeLink (englishLink, { 575, 446, 45, 15 }, linkFont);
+    placeLink (japaneseLink, { 652, 446, 55, 15 }, linkFont);
+    placeLink (licenceLink, { 325, 497, 182, 15 }, linkFont);
+}
+
+void InformationWindow::placeLink (InformationHyperlinkButton& link, juce::Rectangle<int> designArea, const juce::Font& font)
+{
+    // The design boxes were drawn for a narrower face: a box grows to its caption (plus the
+    // one-pixel margins the link paints inside) so no caption is cut to an ellipsis.
+    link.setLinkFont (font);
+    auto area = scaler.scale (designArea.getX(), designArea.getY(), designArea.getWidth(), designArea.getHeight());
+    const auto captionWidth = (int) std::ceil (font.getStringWidthFloat (link.getButtonText())) + 2;
+    link.setBounds (area.withWidth (juce::jmax (area.getWidth(), captionWidth)));
 }
 
 void InformationWindow::drawText (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> designArea, const juce::Font& font, juce::Justification justification) const
@@ -100,8 +110,14 @@ void InformationWindow::drawText (juce::Graphics& g, const juce::String& text, j
 
 void InformationWindow::paint (juce::Graphics& g)
 {
+    // The panel has the editor's own light grey, so a soft shadow lifts it off the panels below.
+    const auto panel = getPanelBounds();
+    juce::Path outline;
+    outline.addRoundedRectangle (panel.toFloat(), 10.0f);
+    juce::DropShadow (themeColour (colours::information::text).withAlpha (0.35f), scaler.scale (18), { 0, scaler.scale (4) }).drawForPath (g, outline);
+
     g.setColour (themeColour (colours::information::panel));
-    g.fillRoundedRectangle (getPanelBounds().toFloat(), 10.0f);
+    g.fillPath (outline);
 
     g.setColour (themeColour (colours::information::text));
     drawText (g, "Information", { 459, 290, 120, 24 }, scaler.font (20.0f, juce::Font::bold), juce::Justification::centred);

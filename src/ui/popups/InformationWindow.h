@@ -44,6 +44,7 @@ public:
 
 private:
     void openLicenceFile() const;
+    void placeLink (InformationHyperlinkButton&, juce::Rectangle<int> designArea, const juce::Font&);
     void drawText (juce::Graphics&, const juce::String& text, juce::Rectangle<int> designArea, const juce::Font&, juce::Justification) const;
 
     LayoutScaler scaler { *this, 1024 };
