@@ -70,18 +70,7 @@ namespace
         juce::String workingName() { return graph().sequenceDataFocusManager.getWorkingSequence()->getName(); }
         juce::String selectedName() { return graph().sequenceDataSelector.getSelectedName(); }
 
-        /** The names in sequencer.xml, read back as the next session would. */
-        juce::StringArray storedNames() const
-        {
-            SequenceDataList readBack;
-            if (!LibraryFiles (scratch.getFolder()).readSequenceLibrary (readBack))
-                return { "<no file>" };
-
-            juce::StringArray names;
-            for (const auto& entry : readBack.getEntries())
-                names.add (entry->sequence->getName());
-            return names;
-        }
+        juce::StringArray storedNames() const { return ui::test::storedSequenceNames (scratch.getFolder()); }
 
         ScratchFolder scratch;
         PopupHost host;

@@ -1,3 +1,4 @@
+#include "UiTestSupport.h"
 #include "editing/EditingFixture.h"
 #include "support/TestEnvironment.h"
 #include "ui/sequence/SequenceLibraryActions.h"
@@ -38,18 +39,7 @@ namespace
             { ++namesRestored; };
         }
 
-        /** The names stored in sequencer.xml, read back into a fresh list. */
-        juce::StringArray storedNames() const
-        {
-            SequenceDataList readBack;
-            if (!LibraryFiles (scratch.getFolder()).readSequenceLibrary (readBack))
-                return { "<no file>" };
-
-            juce::StringArray names;
-            for (const auto& entry : readBack.getEntries())
-                names.add (entry->sequence->getName());
-            return names;
-        }
+        juce::StringArray storedNames() const { return ui::test::storedSequenceNames (scratch.getFolder()); }
 
         juce::String workingName() const { return sequenceFocus.getWorkingSequence()->getName(); }
 

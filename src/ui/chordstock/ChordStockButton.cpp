@@ -5,7 +5,6 @@
 #include "model/editing/UndoConvention.h"
 #include "ui/look/ThemeColours.h"
 #include "ui/widgets/DragTargets.h"
-#include "ui/widgets/DropFeedback.h"
 #include "ui/widgets/NoteNames.h"
 
 namespace chord_velvane::ui::simple
@@ -101,10 +100,7 @@ void ChordStockButton::mouseDrag (const juce::MouseEvent& e)
     if (!pressed || dragPayload.isEmpty())
         return;
 
-    const auto screenPosition = e.getScreenPosition();
-    auto* target = findTargetFrom<StepDataDroppableComponent> (componentAtScreenPosition (*this, screenPosition));
-    const auto dropKind = target != nullptr ? target->queryDrop (dragPayload) : neutralDrop;
-    showTip (screenPosition, dropFeedbackText (dropKind, dragPayload.items, draggedKind));
+    showTip (e.getScreenPosition(), dropFeedbackAt (*this, dragPayload, e.getScreenPosition(), draggedKind));
 
     // Out of the window the chord goes to the host as a MIDI file. Not before: inside the
     // window it is on its way to a slot or a step, which the operating system's drag would
@@ -120,17 +116,9 @@ void ChordStockButton::mouseUp (const juce::MouseEvent& e)
     context.bridge.release (this);
     beginEmptyTransaction (context.chordsetFocus.getUndoManager().get());
 
-    auto* under = componentAtScreenPosition (*this, e.getScreenPosition());
-
-    if (under != nullptr && under != this)
-    {
-        if (auto* target = findTargetFrom<StepDataDroppableComponent> (under); target != nullptr && target != this)
-            target->acceptDrop (dragPayload);
-    }
-    else if (under == this && !selectionChangedOnPress)
-    {
+    // Released over itself the press was a click: it focuses only this one.
+    if (dropPayloadAt (*this, dragPayload, e.getScreenPosition()) && !selectionChangedOnPress)
         context.chordsetFocus.focusSingle (slotIndex);
-    }
 
     if (contains (e.getPosition()) && tooltipText.isNotEmpty())
         showTip (e.getScreenPosition(), tooltipText);

@@ -5,7 +5,6 @@
 #include "ui/look/DrawingPrimitives.h"
 #include "ui/look/ThemeColours.h"
 #include "ui/widgets/DragTargets.h"
-#include "ui/widgets/DropFeedback.h"
 #include "ui/widgets/NoteNames.h"
 
 namespace chord_velvane::ui::simple
@@ -101,10 +100,7 @@ void StepButton::mouseDrag (const juce::MouseEvent& e)
     if (!e.mods.isLeftButtonDown() || dragPayload.isEmpty())
         return;
 
-    const auto screenPosition = e.getScreenPosition();
-    auto* target = findTargetFrom<StepDataDroppableComponent> (componentAtScreenPosition (*this, screenPosition));
-    const auto dropKind = target != nullptr ? target->queryDrop (dragPayload) : neutralDrop;
-    showTip (screenPosition, dropFeedbackText (dropKind, dragPayload.items, draggedKind));
+    showTip (e.getScreenPosition(), dropFeedbackAt (*this, dragPayload, e.getScreenPosition(), draggedKind));
 }
 
 void StepButton::mouseUp (const juce::MouseEvent& e)
@@ -114,17 +110,9 @@ void StepButton::mouseUp (const juce::MouseEvent& e)
 
     context.bridge.release (this);
 
-    auto* under = componentAtScreenPosition (*this, e.getScreenPosition());
-
-    if (under != nullptr && under != this)
-    {
-        if (auto* target = findTargetFrom<StepDataDroppableComponent> (under); target != nullptr && target != this)
-            target->acceptDrop (dragPayload);
-    }
-    else if (under == this && !selectionChangedOnPress)
-    {
+    // Released over itself the press was a click: it focuses only this one.
+    if (dropPayloadAt (*this, dragPayload, e.getScreenPosition()) && !selectionChangedOnPress)
         context.sequenceFocus.focusSingle (stepIndex);
-    }
 
     if (contains (e.getPosition()) && tooltipText.isNotEmpty())
         showTip (e.getScreenPosition(), tooltipText);

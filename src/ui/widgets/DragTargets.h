@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/editing/StepDataDroppableComponent.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace chord_velvane::ui::simple
@@ -20,5 +22,14 @@ Target* findTargetFrom (juce::Component* component)
 
     return nullptr;
 }
+
+/** The end of a chord drag from `source` (a slot or a step) at a screen position: the payload is
+    dropped on the droppable component under it, unless that is the source. Returns true when
+    the mouse was released over the source itself (a click rather than a drag). */
+bool dropPayloadAt (juce::Component& source, const StepDataDragPayload& payload, juce::Point<int> screenPosition);
+
+/** The feedback shown while a drag from `source` is over a screen position: what a drop on the
+    droppable component there would do ("Paste: Cmaj7", "Move: StepDatas"...). */
+juce::String dropFeedbackAt (juce::Component& source, const StepDataDragPayload& payload, juce::Point<int> screenPosition, const juce::String& itemKind);
 
 } // namespace chord_velvane::ui::simple
