@@ -3,11 +3,19 @@
 // settings and Documents are never read or written.
 //
 //   render_editor [--width 1024|1536|2048] [--performance] [--overlay help|information] [--out editor.png]
+//                 [--layout layout.txt]
+//
+// --layout also writes every visible component's bounds in window coordinates, one per line:
+// "<path> <x> <y> <width> <height>", the path being the names of the component and its parents
+// (the class name where a component has none), with "#n" on the n-th of equal siblings. Scripts
+// that drive the real window use it to find the controls.
 
 #include "plugin/KestrixVelvanePluginAudioProcessor.h"
 #include "ui/editor/KestrixVelvanePluginAudioProcessorEditor.h"
 
 #include <cstdlib>
+#include <map>
+#include <typeinfo>
 #include <iostream>
 
 namespace
@@ -17,6 +25,7 @@ struct Options
     int width = 1024;
     bool performanceMode = false;
     juce::String overlay; // "", "help" or "information"
+    juce::File layout;
     juce::File output = juce::File::getCurrentWorkingDirectory().getChildFile ("editor.png");
 };
 
@@ -31,6 +40,8 @@ bool parseOptions (int argc, char** argv, Options& options)
             options.width = juce::String (argv[++i]).getIntValue();
         else if (argument == "--overlay" && i + 1 < argc)
             options.overlay = argv[++i];
+        else if (argument == "--layout" && i + 1 < argc)
+            options.layout = juce::File::getCurrentWorkingDirectory().getChildFile (argv[++i]);
         else if (argument == "--out" && i + 1 < argc)
             options.output = juce::File::getCurrentWorkingDirectory().getChildFile (argv[++i]);
         else
@@ -70,6 +81,37 @@ private:
     std::string folder;
 };
 
+juce::String nameOf (const juce::Component& component)
+{
+    if (component.getName().isNotEmpty())
+        return component.getName().replaceCharacter (' ', '_');
+    auto className = juce::String (typeid (component).name());
+    // Itanium-mangled names: keep the last identifier, which is the class's own name.
+    auto tail = className.trimCharactersAtEnd ("E");
+    int end = tail.length();
+    int start = end;
+    while (start > 0 && juce::CharacterFunctions::isLetterOrDigit (tail[start - 1]) && !juce::CharacterFunctions::isDigit (tail[start - 1]))
+        --start;
+    return start < end ? tail.substring (start, end) : className;
+}
+
+void writeLayout (const juce::Component& component, const juce::Component& window, const juce::String& parentPath,
+                  juce::StringArray& lines)
+{
+    std::map<juce::String, int> seen;
+    for (auto* child : component.getChildren())
+    {
+        if (!child->isVisible())
+            continue;
+        const auto name = nameOf (*child);
+        const auto index = seen[name]++;
+        const auto path = parentPath + "/" + name + (index > 0 ? "#" + juce::String (index) : juce::String());
+        const auto bounds = window.getLocalArea (child->getParentComponent(), child->getBounds());
+        lines.add (path + " " + juce::String (bounds.getX()) + " " + juce::String (bounds.getY()) + " " + juce::String (bounds.getWidth()) + " " + juce::String (bounds.getHeight()));
+        writeLayout (*child, window, path, lines);
+    }
+}
+
 int sizeModeForWidth (int width)
 {
     return width == 2048 ? 2 : (width == 1536 ? 1 : 0);
@@ -95,6 +137,17 @@ int render (const Options& options, const ScratchHome& home)
     // Let posted updates (lists, labels) arrive before the picture is taken.
     juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
 
+    if (options.layout != juce::File())
+    {
+        juce::StringArray lines;
+        writeLayout (editor, editor, {}, lines);
+        if (!options.layout.replaceWithText (lines.joinIntoString ("\n") + "\n"))
+        {
+            std::cerr << "cannot write " << options.layout.getFullPathName() << "\n";
+            return 1;
+        }
+    }
+
     const auto image = editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
     options.output.deleteFile();
     juce::FileOutputStream stream (options.output);
@@ -115,7 +168,7 @@ int main (int argc, char** argv)
     Options options;
     if (!parseOptions (argc, argv, options))
     {
-        std::cerr << "usage: render_editor [--width 1024|1536|2048] [--performance] [--overlay help|information] [--out file.png]\n";
+        std::cerr << "usage: render_editor [--width 1024|1536|2048] [--performance] [--overlay help|information] [--out file.png] [--layout file.txt]\n";
         return 2;
     }
 

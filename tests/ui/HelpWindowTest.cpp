@@ -103,8 +103,8 @@ namespace
     {
         help().show();
         const auto image = render (fixture.getEditor());
-        // The window's 0xffebebeb under 50 % black.
-        EXPECT_TRUE (coloursMatch (image.getPixelAt (1000, 790), juce::Colour (0xff757575), 3));
+        // The window's 0xffebebeb under 50 % black, left of the keyboard.
+        EXPECT_TRUE (coloursMatch (image.getPixelAt (3, 790), juce::Colour (0xff757575), 3));
         // A label: white text on grey.
         const auto& label = help().getStockHelp().getLabels()[3];
         const auto topLeft = fixture.getEditor().getLocalPoint (&label, juce::Point<int> (1, 1));

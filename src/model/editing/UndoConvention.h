@@ -22,6 +22,7 @@ namespace TransactionNames
     constexpr const char* pastePageData = "BarButton: Paste Page Data";
     constexpr const char* setPageSize = "BarButton: Set Page Size";
     constexpr const char* fromMidiFile = "MidiInputArea: From Midi File";
+    constexpr const char* keyboardToggleNote = "MidiKeyboardComponent: Toggle Note";
 }
 
 /** How many transactions a plug-in instance can undo. */

@@ -34,6 +34,7 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
     , chordStockArea ({ instance.chordsetDataFocusManager, instance.stepDataFocusManager, instance.midiMessageBridge,
                         keyScaleStateManager, instance.chordRecommendModeManager,
                         instance.performanceModeRecommendManager.getRecordModeManager(), tooltipWindow })
+    , keyboard (keyboardState, instance.undoManager, instance.midiMessageBridge, instance.stepDataFocusManager, keyScaleStateManager)
     , windowSizeController (*this, std::move (settings))
     , helpWindow (instance.chordRecommendModeManager)
 {
@@ -47,6 +48,7 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
 
     addAndMakeVisible (chordStockArea);
     addAndMakeVisible (sequenceArea);
+    addAndMakeVisible (keyboard);
     addAndMakeVisible (windowSizeController);
 
     informationButton.setName ("InformationButton");
@@ -92,6 +94,7 @@ void KestrixVelvanePluginAudioProcessorEditor::resized()
     const auto layout = getLayout();
     sequenceArea.setBounds (layout.sequenceArea);
     chordStockArea.setBounds (layout.chordStockArea);
+    keyboard.setBounds (layout.keyboard);
     windowSizeController.setBounds (layout.windowSizeController);
     informationButton.setBounds (layout.informationButton);
     helpButton.setBounds (layout.helpButton);

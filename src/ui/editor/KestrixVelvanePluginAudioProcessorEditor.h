@@ -5,6 +5,7 @@
 #include "ui/chordstock/ChordStockArea.h"
 #include "ui/editor/EditorLayout.h"
 #include "ui/editor/WindowSizeController.h"
+#include "ui/keyboard/KestrixVelvanePluginMidiKeyboardComponent.h"
 #include "ui/look/RoundButtonLook.h"
 #include "ui/popups/HelpWindow.h"
 #include "ui/popups/InformationWindow.h"
@@ -52,6 +53,8 @@ public:
     EditorLayout getLayout() const;
 
     KeyScaleStateManager& getKeyScaleStateManager() noexcept { return keyScaleStateManager; }
+    KestrixVelvanePluginMidiKeyboardComponent& getKeyboard() noexcept { return keyboard; }
+    juce::MidiKeyboardState& getKeyboardState() noexcept { return keyboardState; }
     WindowSizeController& getWindowSizeController() noexcept { return windowSizeController; }
     HelpWindow& getHelpWindow() noexcept { return helpWindow; }
     InformationWindow& getInformationWindow() noexcept { return informationWindow; }
@@ -77,11 +80,14 @@ private:
     LayoutScaler scaler { *this, 1024 };
     KeyScaleStateManager keyScaleStateManager;
 
-    // The areas (top bar, recommendations, sequence, chord stock) and the keyboard are added
-    // here, in that order, and placed from getLayout(). Their tooltips go to tooltipWindow,
-    // built further down (only its address is taken here).
+    // The areas (top bar, recommendations, sequence, chord stock) go here, in that order, then
+    // the keyboard; all are placed from getLayout(). Their tooltips go to tooltipWindow, built
+    // further down (only its address is taken here).
     SequenceArea sequenceArea;
     ChordStockArea chordStockArea;
+
+    juce::MidiKeyboardState keyboardState; // the window's own: only the keyboard puts notes down
+    KestrixVelvanePluginMidiKeyboardComponent keyboard;
 
     WindowSizeController windowSizeController;
     HelpWindow helpWindow;
