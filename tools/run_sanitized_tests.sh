@@ -13,6 +13,9 @@ fuzz_seconds="${1:-45}"
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+# Paths relative to the checkout, so that JUCE's objects compiled for ./build are found in the
+# cache when ./build-sanitize compiles them with the same options.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 common=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" -DCV_BUILD_STANDALONE=OFF -DCV_SANITIZE=ON)
 
 cmake -S . -B build-sanitize "${common[@]}" -DCV_BUILD_TESTS=ON -DCV_BUILD_BENCHMARKS=OFF

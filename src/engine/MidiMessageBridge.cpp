@@ -23,13 +23,22 @@ void MidiMessageBridge::schedule (NoteSourceTag source, int kind, int noteNumber
 {
     const ScheduledNote note { source, kind, noteNumber, velocity, length, delay };
     const NoteLock lock (notes.lock);
-    notes.scheduled.add (note);
+    if (!notes.scheduled.add (note))
+        notes.refuse (1);
 }
 
 void MidiMessageBridge::scheduleChord (NoteSourceTag source, int kind, const juce::Array<int>& noteNumbers,
                                        int velocity, double length, double delay)
 {
     const NoteLock lock (notes.lock);
+
+    // All or nothing: part of a chord is not the chord.
+    if (notes.scheduled.size() + noteNumbers.size() > notes.scheduled.getCapacity())
+    {
+        notes.refuse (noteNumbers.size());
+        return;
+    }
+
     for (const auto noteNumber : noteNumbers)
         notes.scheduled.add ({ source, kind, noteNumber, velocity, length, delay });
 }
@@ -54,7 +63,10 @@ void MidiMessageBridge::sendNoteOff (NoteSourceTag source, int noteNumber)
 {
     const SoundingNote note { source, plainNoteKind, noteNumber, 0.0 };
     const NoteLock lock (notes.lock);
-    notes.sounding.add (note);
+    if (notes.hasRoomToSound (0))
+        notes.sounding.add (note);
+    else
+        notes.refuse (1);
 }
 
 void MidiMessageBridge::watchSource (NoteSourceTag source)
@@ -114,9 +126,7 @@ juce::MidiMessage MidiMessageBridge::makeNoteOff (int noteNumber)
     return juce::MidiMessage (0x80, (juce::uint8) (noteNumber & 0x7f), (juce::uint8) 0);
 }
 
-void MidiMessageBridge::startDueNotes (juce::MidiBuffer& midi, double blockSteps,
-                                       juce::Array<SoundingNote>& newSoundingNotes,
-                                       RecordingHooks* hooks)
+void MidiMessageBridge::startDueNotes (juce::MidiBuffer& midi, double blockSteps, NewSoundingNotes& newSoundingNotes)
 {
     auto& scheduled = notes.scheduled;
     auto& sounding = notes.sounding;
@@ -128,26 +138,31 @@ void MidiMessageBridge::startDueNotes (juce::MidiBuffer& midi, double blockSteps
         if (entry.delay > 0.0)
             continue;
 
-        startNote (notes, midi, { entry.source, entry.kind, entry.noteNumber, entry.length }, entry.velocity,
-                   newSoundingNotes);
+        const auto started = startNote (notes, midi, { entry.source, entry.kind, entry.noteNumber, entry.length },
+                                        entry.velocity, newSoundingNotes);
 
-        if (entry.kind == chordTriggerKind)
+        if (started && entry.kind == chordTriggerKind)
         {
             for (auto& note : sounding)
                 if (note.kind == chordTriggerKind)
                     note.remaining = 0.0;
 
-            if (hooks != nullptr)
-                hooks->chordTriggerStarted (entry);
+            startedChordTriggers.add (entry);
         }
 
         scheduled.remove (i);
     }
 }
 
-void MidiMessageBridge::startNote (NoteArrays& noteArrays, juce::MidiBuffer& midi, const SoundingNote& note, int velocity,
-                                   juce::Array<SoundingNote>& newSoundingNotes)
+bool MidiMessageBridge::startNote (NoteArrays& noteArrays, juce::MidiBuffer& midi, const SoundingNote& note, int velocity,
+                                   NewSoundingNotes& newSoundingNotes)
 {
+    if (!noteArrays.hasRoomToSound (newSoundingNotes.size()) || newSoundingNotes.isFull())
+    {
+        noteArrays.refuse (1);
+        return false;
+    }
+
     midi.addEvent (makeNoteOn (note.noteNumber, velocity), noteOnSamplePosition);
 
     for (auto& sounding : noteArrays.sounding)
@@ -155,9 +170,10 @@ void MidiMessageBridge::startNote (NoteArrays& noteArrays, juce::MidiBuffer& mid
             sounding.remaining = 0.0;
 
     newSoundingNotes.add (note);
+    return true;
 }
 
-bool MidiMessageBridge::stopFinishedNotes (juce::MidiBuffer& midi, double blockSteps, RecordingHooks* hooks)
+bool MidiMessageBridge::stopFinishedNotes (juce::MidiBuffer& midi, double blockSteps)
 {
     auto& sounding = notes.sounding;
     bool anyEnded = false;
@@ -173,10 +189,7 @@ bool MidiMessageBridge::stopFinishedNotes (juce::MidiBuffer& midi, double blockS
             continue;
 
         midi.addEvent (makeNoteOff (note.noteNumber), noteOffSamplePosition);
-
-        if (hooks != nullptr)
-            hooks->soundingNoteEnded (note.noteNumber);
-
+        endedNoteNumbers.add (note.noteNumber);
         sounding.remove (i);
         anyEnded = true;
     }
@@ -184,10 +197,26 @@ bool MidiMessageBridge::stopFinishedNotes (juce::MidiBuffer& midi, double blockS
     return anyEnded;
 }
 
-void MidiMessageBridge::appendNewSoundingNotes (juce::Array<SoundingNote>& newSoundingNotes)
+void MidiMessageBridge::appendNewSoundingNotes (NewSoundingNotes& newSoundingNotes)
 {
-    notes.sounding.addArray (newSoundingNotes);
+    // startNote left room for every one of them.
+    for (const auto& note : newSoundingNotes)
+        if (!notes.sounding.add (note))
+            notes.refuse (1);
+
     newSoundingNotes.clearQuick();
+}
+
+void MidiMessageBridge::runRecordingHooks (RecordingHooks& hooks)
+{
+    for (const auto& note : startedChordTriggers)
+        hooks.chordTriggerStarted (note);
+
+    for (const auto noteNumber : endedNoteNumbers)
+        hooks.soundingNoteEnded (noteNumber);
+
+    startedChordTriggers.clearQuick();
+    endedNoteNumbers.clearQuick();
 }
 
 void MidiMessageBridge::postFinishedSourcesCheck()

@@ -25,8 +25,8 @@ public:
         virtual void sourceFinished (NoteSourceTag) {}
     };
 
-    /** Audio-thread hooks for live recording; called with the note lock held, so they must
-        only touch plain data. */
+    /** Audio-thread hooks for live recording. They run after the note lock is released
+        (runRecordingHooks), never under it. */
     class RecordingHooks
     {
     public:
@@ -54,28 +54,39 @@ public:
     void checkFinishedSources();
 
     //==============================================================================
-    // Audio thread, note lock held by the caller
+    // Audio thread, note lock held by the caller. `midi` must have room for
+    // NoteArrays::midiBytesPerBlock, so adding to it never allocates under the lock.
 
     /** Phase 8: counts down the delays; due notes become note-ons and are put on
         newSoundingNotes. */
-    void startDueNotes (juce::MidiBuffer& midi, double blockSteps,
-                        juce::Array<SoundingNote>& newSoundingNotes, RecordingHooks* hooks);
+    void startDueNotes (juce::MidiBuffer& midi, double blockSteps, NewSoundingNotes& newSoundingNotes);
 
     /** Phase 9: counts down the sounding notes; those that ran out become note-offs. Returns
         true if any note ended (a finished-sources check should then be posted). */
-    bool stopFinishedNotes (juce::MidiBuffer& midi, double blockSteps, RecordingHooks* hooks);
+    bool stopFinishedNotes (juce::MidiBuffer& midi, double blockSteps);
 
     /** Phase 10: the new notes join the sounding notes, to be counted down from the next block. */
-    void appendNewSoundingNotes (juce::Array<SoundingNote>& newSoundingNotes);
+    void appendNewSoundingNotes (NewSoundingNotes& newSoundingNotes);
 
     /** Audio thread, note lock held: a note-on at sample 1 for the note, which first cuts any
         sounding note of the same number; the note is put on newSoundingNotes. Shared by the
-        scheduled notes and the sequencer's step notes. */
-    static void startNote (NoteArrays& noteArrays, juce::MidiBuffer& midi, const SoundingNote& note, int velocity,
-                           juce::Array<SoundingNote>& newSoundingNotes);
+        scheduled notes and the sequencer's step notes. A note with no room to sound is refused
+        (and counted), so that no note-on is ever sent without its note-off. */
+    static bool startNote (NoteArrays& noteArrays, juce::MidiBuffer& midi, const SoundingNote& note, int velocity,
+                           NewSoundingNotes& newSoundingNotes);
 
-    /** Audio thread, without the lock: asks the message thread for a finished-sources check. */
+    //==============================================================================
+    // Audio thread, without the lock
+
+    /** Tells the hooks which chord triggers started and which notes ended in the phases above,
+        in that order. */
+    void runRecordingHooks (RecordingHooks& hooks);
+
+    /** Asks the message thread for a finished-sources check. */
     void postFinishedSourcesCheck();
+
+    /** Notes refused so far because the note arrays were full. */
+    int getRefusedNoteCount() const noexcept { return notes.refusedNotes.load(); }
 
     //==============================================================================
     static juce::MidiMessage makeNoteOn (int noteNumber, int velocity);
@@ -90,6 +101,10 @@ private:
 
     NoteArrays& notes;
     juce::Array<NoteSourceTag> watchedSources;
+
+    // What the recording hooks will hear about once the lock is released (audio thread only)
+    BoundedList<ScheduledNote> startedChordTriggers { NoteArrays::noteLimit };
+    BoundedList<int> endedNoteNumbers { NoteArrays::soundingCapacity };
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (MidiMessageBridge)
     JUCE_DECLARE_NON_COPYABLE (MidiMessageBridge)

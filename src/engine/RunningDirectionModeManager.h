@@ -45,6 +45,16 @@ public:
 
     RunningDirectionModeManager() = default;
 
+    /** The three values together, as the sequencer uses them for one step. */
+    struct Setting
+    {
+        int direction = right;
+        bool reverse = false;
+        bool switchBack = false;
+    };
+
+    Setting getSetting() const noexcept { return { direction.load(), reverse.load(), switchBack.load() }; }
+
     int getDirection() const noexcept { return direction.load(); }
     bool isReverse() const noexcept { return reverse.load(); }
     bool isSwitchBack() const noexcept { return switchBack.load(); }

@@ -95,16 +95,15 @@ std::optional<double> StepSequencer::hostPositionSteps() const noexcept
     return *quarterNotes * 4.0;
 }
 
-int StepSequencer::stepIndexFor (int counter) const noexcept
+int StepSequencer::stepIndexFor (int counter, const RunningDirectionModeManager::Setting& direction) const noexcept
 {
-    const auto& direction = parts.direction;
-    const auto backwards = direction.isSwitchBack() ? (direction.isReverse() != parts.timing.pingPongBackward)
-                                                    : direction.isReverse();
-    const auto& order = RunningDirectionModeManager::getOrder (direction.getDirection());
+    const auto backwards = direction.switchBack ? (direction.reverse != parts.timing.pingPongBackward)
+                                                : direction.reverse;
+    const auto& order = RunningDirectionModeManager::getOrder (direction.direction);
     return order[(std::size_t) (backwards ? stepsPerBar - 1 - counter : counter)];
 }
 
-void StepSequencer::advanceStep (juce::MidiBuffer& midi, double blockSteps, juce::Array<SoundingNote>& newSoundingNotes)
+void StepSequencer::advanceStep (juce::MidiBuffer& midi, double blockSteps, NewSoundingNotes& newSoundingNotes)
 {
     auto& state = parts.state;
     auto& timing = parts.timing;
@@ -133,14 +132,17 @@ void StepSequencer::advanceStep (juce::MidiBuffer& midi, double blockSteps, juce
     const auto pageCount = juce::jlimit (1, PlaybackSequenceSnapshot::maxPages, (int) sequence.pageCount);
     const auto previousPage = state.getPlayingPage();
 
+    // Read once, so that a button pressed meanwhile cannot give this step a page order and a
+    // step order that disagree.
+    const auto direction = parts.direction.getSetting();
+
     // Right after a start (no page played yet) the order begins at its first entry.
     const auto advance = newBar && previousPage >= 0 ? 1 : 0;
     const auto order = PageOrder::next (state.getPageOrderPosition(), previousPage, pageCount,
-                                        parts.direction.isReverse(), parts.direction.isSwitchBack(),
-                                        advance, timing.pingPongBackward);
+                                        direction.reverse, direction.switchBack, advance, timing.pingPongBackward);
     timing.pingPongBackward = order.backward;
 
-    const auto step = stepIndexFor (counter);
+    const auto step = stepIndexFor (counter, direction);
     state.setPositions (counter, step, order.position, order.page);
 
     if (PlaybackSequenceSnapshot::isValidPosition (order.page, step))
@@ -150,7 +152,7 @@ void StepSequencer::advanceStep (juce::MidiBuffer& midi, double blockSteps, juce
 }
 
 void StepSequencer::startStepNotes (const PlaybackSequenceSnapshot::Step& step, juce::MidiBuffer& midi,
-                                    juce::Array<SoundingNote>& newSoundingNotes)
+                                    NewSoundingNotes& newSoundingNotes)
 {
     const auto noteCount = juce::jlimit (0, PlaybackSequenceSnapshot::maxNotesPerStep, (int) step.noteCount);
     if (noteCount == 0)

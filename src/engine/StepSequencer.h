@@ -46,7 +46,7 @@ public:
     /** Moves the position on by one block; when a new step begins, its notes start (note-ons
         into `midi`, sounding notes into `newSoundingNotes`) and pending recordings are bound
         to it. */
-    void advanceStep (juce::MidiBuffer& midi, double blockSteps, juce::Array<SoundingNote>& newSoundingNotes);
+    void advanceStep (juce::MidiBuffer& midi, double blockSteps, NewSoundingNotes& newSoundingNotes);
 
     /** After a stop: note-offs for every sequencer note still sounding, unbound recordings
         dropped. */
@@ -56,7 +56,7 @@ public:
         the note lock. */
     void postFinishedRecordings();
 
-    // Recording hooks, called by the note bridge with the note lock held
+    // Recording hooks, called by the note bridge after the note lock is released
     void chordTriggerStarted (const ScheduledNote&) override;
     void soundingNoteEnded (int noteNumber) override;
 
@@ -70,8 +70,8 @@ private:
     void restartFromTop() noexcept;
     void forgetPosition() noexcept;
     std::optional<double> hostPositionSteps() const noexcept;
-    int stepIndexFor (int counter) const noexcept;
-    void startStepNotes (const PlaybackSequenceSnapshot::Step&, juce::MidiBuffer&, juce::Array<SoundingNote>&);
+    int stepIndexFor (int counter, const RunningDirectionModeManager::Setting&) const noexcept;
+    void startStepNotes (const PlaybackSequenceSnapshot::Step&, juce::MidiBuffer&, NewSoundingNotes&);
     void bindPendingRecordings (int page, int step);
     void finishRecording (RecordSlot&, int noteNumber, double lengthSteps) noexcept;
 

@@ -10,7 +10,6 @@ InstanceGraph::InstanceGraph (SequenceDataList& sharedSequenceDataList, Chordset
     , sequenceDataList (sharedSequenceDataList)
     , chordsetArrayData (sharedChordsetArrayData)
 {
-    newSoundingNotes.ensureStorageAllocated (NoteArrays::reservedCapacity);
     recordedNotePoster.setWriter (&recordedNoteWriter);
     previewSynth.getSoundOnValue().referTo (sequenceStateManager.getSoundOnValue());
 }

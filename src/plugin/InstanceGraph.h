@@ -51,7 +51,9 @@ struct InstanceGraph
     SequenceDataList& sequenceDataList;
     ChordsetArrayData& chordsetArrayData;
     MidiMessageBroadcaster midiMessageBroadcaster;
-    MidiMessageBridge midiMessageBridge { noteArrays }; // refers to the note arrays built further down
+    // The arrays the bridge works on are built before it and go after it.
+    NoteArrays noteArrays;
+    MidiMessageBridge midiMessageBridge { noteArrays };
     StepClipboard stepClipboard;
     SequenceDataSelector sequenceDataSelector { undoManager, sequenceDataList };
     SequenceDataFocusManager sequenceDataFocusManager { undoManager };
@@ -81,8 +83,7 @@ struct InstanceGraph
     RecordedNotePoster recordedNotePoster;
     SequencerTiming timing;
 
-    NoteArrays noteArrays;
-    juce::Array<SoundingNote> newSoundingNotes;
+    NewSoundingNotes newSoundingNotes { NoteArrays::maxNewSoundingNotesPerBlock };
     RecordSlots recordSlots;
     // The sequencer's notes carry the sequence focus manager (the holder of the working
     // sequence) as their source tag.

@@ -6,7 +6,6 @@ namespace chord_velvane
 namespace
 {
     constexpr auto pluginName = "ChordVelvanePlugin";
-    constexpr int reservedMidiEvents = 2048;
 }
 
 KestrixVelvanePluginAudioProcessor::BusesProperties KestrixVelvanePluginAudioProcessor::makeBusesProperties()
@@ -48,7 +47,7 @@ void KestrixVelvanePluginAudioProcessor::completeStartUp()
 
 KestrixVelvanePluginAudioProcessor::~KestrixVelvanePluginAudioProcessor()
 {
-    const juce::MessageManagerLock messageManagerLock;
+    teardownLock.emplace();
     sharedController->removeListener (&graph.pluginState);
 }
 
@@ -83,7 +82,9 @@ void KestrixVelvanePluginAudioProcessor::processBlock (juce::AudioBuffer<float>&
     followTransport(); // 5
     const auto blockSteps = advanceClock (buffer.getNumSamples()); // 6
 
-    midi.ensureSize (reservedMidiEvents);
+    // Room for every note event of the block, so the phases that hold the note lock never make
+    // the buffer grow (hosts reuse their buffer, so this allocates at most once).
+    midi.ensureSize ((size_t) NoteArrays::midiBytesPerBlock);
     advanceStep (midi, blockSteps); // 7
     runNotePhases (midi, blockSteps); // 8, 9, 10
     cleanUpAfterStop (midi, wasPlaying); // 11
@@ -134,10 +135,12 @@ void KestrixVelvanePluginAudioProcessor::runNotePhases (juce::MidiBuffer& midi, 
     bool anyNoteEnded = false;
     {
         const juce::SpinLock::ScopedLockType lock (graph.noteArrays.lock);
-        graph.midiMessageBridge.startDueNotes (midi, blockSteps, graph.newSoundingNotes, &graph.stepSequencer);
-        anyNoteEnded = graph.midiMessageBridge.stopFinishedNotes (midi, blockSteps, &graph.stepSequencer);
+        graph.midiMessageBridge.startDueNotes (midi, blockSteps, graph.newSoundingNotes);
+        anyNoteEnded = graph.midiMessageBridge.stopFinishedNotes (midi, blockSteps);
         graph.midiMessageBridge.appendNewSoundingNotes (graph.newSoundingNotes);
     }
+
+    graph.midiMessageBridge.runRecordingHooks (graph.stepSequencer);
 
     if (anyNoteEnded)
         graph.midiMessageBridge.postFinishedSourcesCheck();

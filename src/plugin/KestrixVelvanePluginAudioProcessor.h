@@ -8,6 +8,8 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <optional>
+
 namespace chord_velvane
 {
 
@@ -74,6 +76,11 @@ private:
     EditorFactory editorFactory;
 
     //==============================================================================
+    // Taken when destruction starts and released only after every member below is gone: a
+    // delivery the message thread had queued (host MIDI, finished notes, recordings) then runs
+    // before the teardown or after it, when its weak reference is empty, never into half a graph.
+    std::optional<juce::MessageManagerLock> teardownLock;
+
     // The process-wide library and its loader, shared by every instance in the process.
     SharedControllerPointer sharedController;
     InstanceGraph graph { sharedController->getSequenceDataList(), sharedController->getChordsetArrayData() };

@@ -1,4 +1,5 @@
 #include "plugin/KestrixVelvanePluginAudioProcessor.h"
+#include "model/editing/UndoConvention.h"
 #include "plugin/PluginState.h"
 #include "support/TestEnvironment.h"
 
@@ -132,14 +133,17 @@ TEST_F (MainControllerTest, RecommendationKeysPlayTheCurrentPageAndSetTheOverrid
     auto& list = graph.chordRecommendFilterManager;
     ASSERT_GT (list.getNumRecommendations(), 3);
 
+    // Another name first, so that the trigger's own transaction is told from what was there.
+    graph.undoManager->beginNewTransaction ("Test: Before The Key");
     press (74);
     const auto item = list.getRecommendedChord (2);
     EXPECT_EQ (scheduledFor (74), item->getNoteNumbers());
     EXPECT_EQ (focus.getOverride(), item);
-    EXPECT_TRUE (graph.undoManager->getCurrentTransactionName().isEmpty() || graph.undoManager->getCurrentTransactionName() == MainController::noteOnTransactionName);
+    EXPECT_EQ (graph.undoManager->getCurrentTransactionName(), MainController::noteOnTransactionName);
 
     runBlock();
     release (74, 1, true);
+    EXPECT_EQ (graph.undoManager->getCurrentTransactionName(), TransactionNames::emptyTransaction);
     EXPECT_EQ (focus.getOverride(), nullptr);
     const auto offs = runBlock();
     EXPECT_EQ (offs.getNumEvents(), item->getNumNotes());
@@ -183,15 +187,47 @@ TEST_F (MainControllerTest, PerformanceMapPlaysBothPanesAndPagesTheInactiveOne)
 {
     graph.chordRecommendModeManager.setMode (ChordRecommendModeManager::performanceMode);
     auto& performance = graph.performanceModeRecommendManager;
+    auto& leftPages = graph.pmPageStateManagers[0];
+    auto& rightPages = graph.pmPageStateManagers[1];
 
-    press (48); // a stock chord fills a pane
-    const auto active = performance.getActivePane();
-    ASSERT_NE (active, PerformanceModeRecommendManager::noPane);
-    ASSERT_GT (performance.getNumShown (active), 0);
+    // The voicings of a major chord fill more than one page of the left pane.
+    stockSlot (0)->setNotes ({ 48, 52, 55 });
+    performance.getFilterModeManager (0).setMode (StandardFilterModeManager::voicingFilter);
+    press (48);
+    ASSERT_EQ (performance.getActivePane(), 0);
+    ASSERT_GE (leftPages.getPageCount(), 2);
 
-    const int firstKey = active == 0 ? 72 : 96;
-    press (firstKey);
-    EXPECT_EQ (scheduledFor (firstKey), performance.getPerformanceChord (active, 0)->getNoteNumbers());
+    // The page keys page the pane that is not active: not the left one yet.
+    press (71);
+    EXPECT_EQ (leftPages.getCurrentPage(), 0);
+
+    // A left chord fills the right pane, which becomes the active one...
+    press (72);
+    const auto leftChord = performance.getPerformanceChord (0, 0);
+    EXPECT_EQ (scheduledFor (72), leftChord->getNoteNumbers());
+    EXPECT_EQ (focus.getOverride(), leftChord);
+    ASSERT_EQ (performance.getActivePane(), 1);
+
+    // ...so now the page keys page the left pane, dropping an override from the page left.
+    press (71);
+    EXPECT_EQ (leftPages.getCurrentPage(), 1);
+    EXPECT_EQ (focus.getOverride(), nullptr);
+
+    press (73); // left item 16 + 1
+    EXPECT_EQ (scheduledFor (73), performance.getPerformanceChord (0, 17)->getNoteNumbers());
+    ASSERT_EQ (performance.getActivePane(), 1);
+    ASSERT_GT (performance.getNumShown (1), 1);
+
+    // The right pane's keys play from its current page; then the left pane is the active one.
+    press (97);
+    const auto rightChord = performance.getPerformanceChord (1, rightPages.getCurrentPage() * 16 + 1);
+    EXPECT_EQ (scheduledFor (97), rightChord->getNoteNumbers());
+    EXPECT_EQ (focus.getOverride(), rightChord);
+    ASSERT_EQ (performance.getActivePane(), 0);
+
+    press (69); // pages the right pane: its override on the current page is dropped
+    EXPECT_EQ (focus.getOverride(), nullptr);
+    EXPECT_EQ (rightPages.getCurrentPage(), 0);
 
     for (const int key : { 88, 95, 112 })
     {

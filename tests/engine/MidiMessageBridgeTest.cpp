@@ -3,8 +3,39 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
+#include <thread>
 #include <vector>
+
+// Counts the allocations a thread makes while it has asked for them to be counted; the note
+// bridge must make none while it holds the note lock. (GCC takes the replaced pair for a
+// mismatched one.)
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+namespace
+{
+thread_local bool countAllocations = false;
+std::atomic<int> countedAllocations { 0 };
+} // namespace
+
+void* operator new (std::size_t size)
+{
+    if (countAllocations)
+        ++countedAllocations;
+
+    if (auto* memory = std::malloc (size == 0 ? 1 : size))
+        return memory;
+
+    throw std::bad_alloc();
+}
+
+void operator delete (void* memory) noexcept { std::free (memory); }
+void operator delete (void* memory, std::size_t) noexcept { std::free (memory); }
 
 using namespace chord_velvane;
 
@@ -33,14 +64,14 @@ struct BridgeFixture
 {
     NoteArrays notes;
     MidiMessageBridge bridge { notes };
-    juce::Array<SoundingNote> newSoundingNotes;
+    NewSoundingNotes newSoundingNotes { NoteArrays::maxNewSoundingNotesPerBlock };
 
     Events runBlock (double blockSteps = 0.25)
     {
         juce::MidiBuffer midi;
         const juce::SpinLock::ScopedLockType lock (notes.lock);
-        bridge.startDueNotes (midi, blockSteps, newSoundingNotes, nullptr);
-        bridge.stopFinishedNotes (midi, blockSteps, nullptr);
+        bridge.startDueNotes (midi, blockSteps, newSoundingNotes);
+        bridge.stopFinishedNotes (midi, blockSteps);
         bridge.appendNewSoundingNotes (newSoundingNotes);
         return describe (midi);
     }
@@ -225,6 +256,66 @@ TEST (MidiMessageBridge, WatchingASourceWithNoNotesReportsItAtOnce)
     EXPECT_TRUE (test::runMessageLoopUntil ([&]
                                             { return counter.finished == 1; }));
     f.bridge.removeListener (&counter);
+}
+
+/** The chordset play button pressed over and over and long delayed chords, queued from the
+    message thread while an audio thread runs blocks: every note either sounds and ends, or is
+    refused and counted; none is left hanging, and nothing allocates under the lock. */
+TEST (MidiMessageBridge, AFloodOfNotesWhileBlocksRunIsSoundedOrRefusedWithoutAllocatingUnderTheLock)
+{
+    NoteArrays notes;
+    MidiMessageBridge bridge { notes };
+    std::atomic<bool> messageThreadDone { false };
+    int noteOns = 0, noteOffs = 0;
+
+    auto allNotesOver = [&notes]
+    {
+        const juce::SpinLock::ScopedLockType lock (notes.lock);
+        return notes.scheduled.isEmpty() && notes.sounding.isEmpty();
+    };
+
+    std::thread audioThread ([&]
+                             {
+        NewSoundingNotes newSoundingNotes { NoteArrays::maxNewSoundingNotesPerBlock };
+        juce::MidiBuffer midi;
+        midi.ensureSize ((size_t) NoteArrays::midiBytesPerBlock);
+
+        while (!(messageThreadDone && allNotesOver()))
+        {
+            midi.clear();
+            {
+                const juce::SpinLock::ScopedLockType lock (notes.lock);
+                countAllocations = true;
+                bridge.startDueNotes (midi, 0.5, newSoundingNotes);
+                bridge.stopFinishedNotes (midi, 0.5);
+                bridge.appendNewSoundingNotes (newSoundingNotes);
+                countAllocations = false;
+            }
+
+            for (const auto metadata : midi)
+                (metadata.getMessage().isNoteOn() ? noteOns : noteOffs) += 1;
+
+            std::this_thread::yield();
+        } });
+
+    const juce::Array<int> chord { 60, 64, 67, 71, 74, 77 };
+    int scheduled = 0;
+    for (int press = 0; press < 400; ++press)
+    {
+        const auto* playButton = &chord.getReference (press % chord.size());
+        for (int slot = 0; slot < 13; ++slot, scheduled += chord.size())
+            bridge.scheduleChord (playButton, chordTriggerKind, chord, 100, 4.0, 4.0 * slot);
+
+        bridge.schedule (sourceA, chordTriggerKind, 48 + press % 24, 100, 32.0, 256.0);
+        ++scheduled;
+    }
+    messageThreadDone = true;
+    audioThread.join();
+
+    EXPECT_GT (bridge.getRefusedNoteCount(), 0) << "the flood never reached the limit";
+    EXPECT_EQ (noteOns + bridge.getRefusedNoteCount(), scheduled) << "a note neither sounded nor was refused";
+    EXPECT_EQ (noteOffs, noteOns) << "a note-on without its note-off";
+    EXPECT_EQ (countedAllocations.load(), 0) << "allocated while holding the note lock";
 }
 
 } // namespace

@@ -203,7 +203,9 @@ void expectStateWithinLimits (const juce::XmlElement& state)
     }
 }
 
-class HostDamagedChunk : public ::testing::TestWithParam<DamageCase>
+/** A loaded instance with the good state in place, and a later state to tell a chunk that
+    loads from one that is ignored. */
+class HostWithTwoStates : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -218,6 +220,11 @@ protected:
 
     HostedInstance host;
     std::unique_ptr<juce::XmlElement> goodState, laterState;
+};
+
+class HostDamagedChunk : public HostWithTwoStates
+    , public ::testing::WithParamInterface<DamageCase>
+{
 };
 
 TEST_P (HostDamagedChunk, IsSurvivedAndALaterGoodChunkRestoresFully)
@@ -260,5 +267,108 @@ TEST_P (HostDamagedChunk, IsSurvivedAndALaterGoodChunkRestoresFully)
 INSTANTIATE_TEST_SUITE_P (Cases, HostDamagedChunk, ::testing::ValuesIn (damageCases),
                           [] (const auto& info)
                           { return std::string (info.param.name); });
+
+//==============================================================================
+// Damage to the whole component state as a host stores it: the plug-in's chunk followed by the
+// VST3 wrapper's trailer (an int64 zero, the bypass block, its int64 size, "JUCEPrivateData").
+class HostDamagedComponentState : public HostWithTwoStates
+{
+protected:
+    void SetUp() override
+    {
+        HostWithTwoStates::SetUp();
+        if (HasFatalFailure())
+            return;
+
+        goodComponentState = host.getComponentState();
+        chunkSize = host.getChunk().getSize();
+        ASSERT_GT (chunkSize, 0u);
+        ASSERT_GT (goodComponentState.getSize(), chunkSize);
+    }
+
+    /** Puts the later state in place, hands the bytes over as the component state and returns
+    the plug-in's state afterwards. */
+    std::unique_ptr<juce::XmlElement> restoreOverLaterState (const juce::MemoryBlock& componentState)
+    {
+        host.setStateXml (*laterState);
+        host.setComponentState (componentState);
+        return host.getStateXml();
+    }
+
+    bool isGood (const juce::XmlElement* state) const { return state != nullptr && state->isEquivalentTo (goodState.get(), false); }
+    bool isLater (const juce::XmlElement* state) const { return state != nullptr && state->isEquivalentTo (laterState.get(), false); }
+
+    void expectAGoodStateRestoresFully()
+    {
+        host.setStateXml (*goodState);
+        EXPECT_TRUE (isGood (host.getStateXml().get()));
+        EXPECT_EQ (sorted (host.chordOfKey (48)), goodSlot0);
+    }
+
+    juce::MemoryBlock goodComponentState;
+    size_t chunkSize = 0;
+};
+
+TEST_F (HostDamagedComponentState, EveryTrailerByteSetToEachValueLeavesTheChunkUsable)
+{
+    constexpr size_t identifierSize = 15;
+    const auto size = goodComponentState.getSize();
+    const auto sizeFieldStart = size - identifierSize - 8;
+
+    for (auto offset = chunkSize; offset < size; ++offset)
+    {
+        for (const auto value : { 0x00, 0x01, 0x7f, 0x80, 0xc3, 0xfe, 0xff })
+        {
+            if (static_cast<const juce::uint8*> (goodComponentState.getData())[offset] == value)
+                continue;
+
+            SCOPED_TRACE ("byte " + std::to_string (offset - chunkSize) + " of the trailer set to " + std::to_string (value));
+            const auto state = restoreOverLaterState (withByteAt (goodComponentState, offset, (char) value));
+
+            // Only a damaged size field can hide the chunk: it may then cut the chunk short, which
+            // leaves the state as it was. Every other damage leaves the chunk whole.
+            if (offset >= sizeFieldStart && offset < sizeFieldStart + 8)
+                EXPECT_TRUE (isGood (state.get()) || isLater (state.get()));
+            else
+                EXPECT_TRUE (isGood (state.get()));
+        }
+    }
+
+    expectAGoodStateRestoresFully();
+}
+
+TEST_F (HostDamagedComponentState, TruncatedAtEveryLengthOfTheTrailerRestoresTheChunk)
+{
+    for (auto length = chunkSize; length < goodComponentState.getSize(); ++length)
+    {
+        SCOPED_TRACE ("cut to " + std::to_string (length - chunkSize) + " bytes of the trailer");
+        EXPECT_TRUE (isGood (restoreOverLaterState ({ goodComponentState.getData(), length }).get()));
+    }
+
+    expectAGoodStateRestoresFully();
+}
+
+TEST_F (HostDamagedComponentState, RandomDamageAnywhereIsSurvived)
+{
+    juce::Random random (20261213);
+
+    for (int round = 0; round < 300; ++round)
+    {
+        auto damaged = goodComponentState;
+        auto* bytes = static_cast<juce::uint8*> (damaged.getData());
+        for (int i = 1 + random.nextInt (4); --i >= 0;)
+            bytes[random.nextInt ((int) damaged.getSize())] = (juce::uint8) random.nextInt (256);
+
+        if (round % 3 == 0) // cut as well, sometimes inside the trailer, sometimes inside the chunk
+            damaged.setSize ((size_t) random.nextInt ({ 1, (int) damaged.getSize() }));
+
+        SCOPED_TRACE ("round " + std::to_string (round));
+        const auto state = restoreOverLaterState (damaged);
+        ASSERT_NE (state, nullptr) << "no well-formed state after the damage";
+        expectStateWithinLimits (*state);
+    }
+
+    expectAGoodStateRestoresFully();
+}
 
 } // namespace

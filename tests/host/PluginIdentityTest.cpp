@@ -1,6 +1,8 @@
 #include "PluginHost.h"
 
 #include <gtest/gtest.h>
+#include <pluginterfaces/vst/ivstcomponent.h>
+#include <pluginterfaces/vst/ivstunits.h>
 
 using namespace chord_velvane::host_test;
 
@@ -38,9 +40,29 @@ TEST_F (HostedPlugin, DeclaresItsIdentity)
     EXPECT_EQ (description.category, "Instrument|Synth");
     EXPECT_TRUE (plugin->acceptsMidi());
     EXPECT_TRUE (plugin->producesMidi());
-    // JUCE's VST3 wrapper publishes a program list only when there is more than one program.
-    EXPECT_LE (plugin->getNumPrograms(), 1);
     EXPECT_DOUBLE_EQ (plugin->getTailLengthSeconds(), 0.0);
+}
+
+/** The one program, as JUCE's VST3 wrapper publishes it: a one-entry program list with the
+    program's name, and no program-change parameter (made only for two programs or more), so a
+    JUCE host, which finds programs through that parameter, lists none. */
+TEST_F (HostedPlugin, PublishesItsOneNamedProgram)
+{
+    EXPECT_EQ (plugin->getNumPrograms(), 0);
+
+    auto* component = static_cast<Steinberg::Vst::IComponent*> (plugin->getPlatformSpecificData());
+    ASSERT_NE (component, nullptr);
+    const Steinberg::FUnknownPtr<Steinberg::Vst::IUnitInfo> units (component);
+    ASSERT_TRUE (units != nullptr);
+    ASSERT_EQ (units->getProgramListCount(), 1);
+
+    Steinberg::Vst::ProgramListInfo list {};
+    ASSERT_EQ (units->getProgramListInfo (0, list), Steinberg::kResultTrue);
+    EXPECT_EQ (list.programCount, 1);
+
+    Steinberg::Vst::String128 name {};
+    ASSERT_EQ (units->getProgramName (list.id, 0, name), Steinberg::kResultTrue);
+    EXPECT_EQ (juce::String (juce::CharPointer_UTF16 (reinterpret_cast<const juce::CharPointer_UTF16::CharType*> (name))), "Default");
 }
 
 TEST_F (HostedPlugin, HasStereoBusesAndTheLayoutRule)

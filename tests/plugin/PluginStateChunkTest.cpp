@@ -1,3 +1,4 @@
+#include "plugin/KestrixVelvanePluginAudioProcessor.h"
 #include "plugin/PluginState.h"
 
 #include <gtest/gtest.h>
@@ -87,25 +88,53 @@ TEST (PluginStateChunk, ReadsOnlyWellFormedChunks)
     EXPECT_TRUE (cut == nullptr || !cut->hasTagName ("KestrixVelvanePluginState"));
 }
 
-TEST (PluginStateChunk, SurvivesRandomMutations)
+juce::MemoryBlock stateOf (KestrixVelvanePluginAudioProcessor& processor)
 {
-    const auto original = chunkOf ("<KestrixVelvanePluginState SelectedChordsetName=\"A\" SelectedSequenceName=\"B\">"
-                                   "<ChordsetData Name=\"A\"><BaseStepData><NoteData NoteNumber=\"60\" Velocity=\"100\" GateLength=\"4\"/>"
-                                   "</BaseStepData></ChordsetData><SequenceData Name=\"B\"/></KestrixVelvanePluginState>");
+    juce::MemoryBlock block;
+    processor.getStateInformation (block);
+    return block;
+}
+
+TEST (PluginStateChunk, RandomlyDamagedChunkLeavesTheStateAsItWasUnlessItStillReads)
+{
+    // The damaged chunks come from another state than the processor's, so one that loaded
+    // would show.
+    const auto other = chunkOf ("<KestrixVelvanePluginState SelectedChordsetName=\"A\" SelectedSequenceName=\"B\">"
+                                "<ChordsetData Name=\"A\"><BaseStepData><NoteData NoteNumber=\"60\" Velocity=\"100\" GateLength=\"4\"/>"
+                                "</BaseStepData></ChordsetData><SequenceData Name=\"B\"/></KestrixVelvanePluginState>");
+    KestrixVelvanePluginAudioProcessor processor;
+    const auto original = stateOf (processor);
     juce::Random random (1234);
+    int unreadable = 0;
 
     for (int round = 0; round < 3000; ++round)
     {
-        juce::MemoryBlock mutated (original);
+        juce::MemoryBlock mutated (other);
         auto* bytes = static_cast<juce::uint8*> (mutated.getData());
         const auto flips = 1 + random.nextInt (8);
         for (int i = 0; i < flips; ++i)
             bytes[random.nextInt ((int) mutated.getSize())] = (juce::uint8) random.nextInt (256);
         const auto size = random.nextBool() ? (int) mutated.getSize() : random.nextInt ((int) mutated.getSize() + 1);
 
-        PluginStateChunk::read (mutated.getData(), size); // must simply not crash
+        const auto document = PluginStateChunk::read (mutated.getData(), size);
+        processor.setStateInformation (mutated.getData(), size);
+
+        if (document == nullptr || !document->hasTagName (PluginState::stateTag))
+        {
+            ++unreadable;
+            ASSERT_EQ (stateOf (processor), original) << "round " << round;
+        }
+        else
+        {
+            // Still a document of ours: it may load, and the good state then restores fully.
+            processor.setStateInformation (original.getData(), (int) original.getSize());
+            ASSERT_EQ (stateOf (processor), original) << "round " << round;
+        }
     }
-    SUCCEED();
+
+    // Both kinds of damage were met.
+    EXPECT_GT (unreadable, 0);
+    EXPECT_LT (unreadable, 3000);
 }
 
 } // namespace
