@@ -78,7 +78,7 @@ namespace
             EXPECT_EQ (n.velocity, 100);
             EXPECT_LT (n.length, 0.0);
         }
-        EXPECT_EQ (notes.scheduled[0].noteNumber, 51);
+        EXPECT_EQ (notes.scheduled.getReference (0).noteNumber, 51);
         EXPECT_EQ (undo().getCurrentTransactionName(), "ChordStockButton: Note On");
 
         button (3).mouseUp (Mouse::event (button (3), { 35.0f, 30.0f }, Mouse::left()));

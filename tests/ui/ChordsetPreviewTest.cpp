@@ -15,11 +15,11 @@ namespace
         for (int i = 0; i < steps; ++i)
         {
             juce::MidiBuffer midi;
-            juce::Array<SoundingNote> started;
+            NewSoundingNotes started { NoteArrays::maxNewSoundingNotesPerBlock };
             {
                 const juce::SpinLock::ScopedLockType lock (bridge.getNoteArrays().lock);
-                bridge.startDueNotes (midi, 1.0, started, nullptr);
-                bridge.stopFinishedNotes (midi, 1.0, nullptr);
+                bridge.startDueNotes (midi, 1.0, started);
+                bridge.stopFinishedNotes (midi, 1.0);
                 bridge.appendNewSoundingNotes (started);
             }
             bridge.checkFinishedSources();

@@ -67,9 +67,9 @@ namespace
 
         const auto& scheduled = graph().midiMessageBridge.getNoteArrays().scheduled;
         ASSERT_EQ (scheduled.size(), 2);
-        EXPECT_EQ (scheduled[0].kind, plainNoteKind);
-        EXPECT_EQ (scheduled[0].velocity, 80);
-        EXPECT_EQ (scheduled[1].velocity, 110);
+        EXPECT_EQ (scheduled.getReference (0).kind, plainNoteKind);
+        EXPECT_EQ (scheduled.getReference (0).velocity, 80);
+        EXPECT_EQ (scheduled.getReference (1).velocity, 110);
         EXPECT_FALSE (undo().canUndo());
     }
 
