@@ -28,6 +28,10 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
     , stepClipboard (instance.stepClipboard)
     , stepDataFocusManager (instance.stepDataFocusManager)
     , chordRecommendModeManager (instance.chordRecommendModeManager)
+    , mainArea (MainAreaContext::forInstance (instance, &tooltipWindow))
+    , recommendPanelContext (RecommendPanelContext::forInstance (instance, keyScaleStateManager, dragPayload, &tooltipWindow))
+    , smRecommendArea (recommendPanelContext)
+    , pmRecommendArea (recommendPanelContext)
     , sequenceArea ({ instance.sequenceDataList, instance.sequenceDataSelector, instance.sequenceDataFocusManager,
                       instance.stepDataFocusManager, instance.sequenceStateManager, instance.runningDirectionModeManager,
                       instance.midiMessageBridge, tooltipWindow })
@@ -46,8 +50,12 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
     windowSizeController.applyMode();
     addKeyListener (this);
 
+    addAndMakeVisible (mainArea);
+    addAndMakeVisible (smRecommendArea);
+    addChildComponent (pmRecommendArea);
     addAndMakeVisible (chordStockArea);
     addAndMakeVisible (sequenceArea);
+
     addAndMakeVisible (keyboard);
     addAndMakeVisible (windowSizeController);
 
@@ -92,6 +100,9 @@ EditorLayout KestrixVelvanePluginAudioProcessorEditor::getLayout() const
 void KestrixVelvanePluginAudioProcessorEditor::resized()
 {
     const auto layout = getLayout();
+    mainArea.setBounds (layout.mainArea);
+    smRecommendArea.setBounds (layout.smRecommendArea);
+    pmRecommendArea.setBounds (layout.pmRecommendArea);
     sequenceArea.setBounds (layout.sequenceArea);
     chordStockArea.setBounds (layout.chordStockArea);
     keyboard.setBounds (layout.keyboard);

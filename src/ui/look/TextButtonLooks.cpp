@@ -29,8 +29,7 @@ void FramedTextButtonLook::drawButtonText (juce::Graphics& g, juce::TextButton& 
 void FramedTextButtonLook::drawTextIn (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> designArea) const
 {
     const auto area = scaler.scale (designArea.getX(), designArea.getY(), designArea.getWidth(), designArea.getHeight());
-    // Squeezed a little before anything is cut off, so that "Save As" stays whole.
-    g.drawFittedText (text, area, juce::Justification::centred, 1, 0.7f);
+    g.drawFittedText (text, area, juce::Justification::centred, 1, drawing::minimumTextSqueeze);
 }
 
 namespace
