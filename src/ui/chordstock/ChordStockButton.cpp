@@ -4,6 +4,7 @@
 #include "model/editing/DropOperations.h"
 #include "model/editing/UndoConvention.h"
 #include "ui/look/ThemeColours.h"
+#include "ui/widgets/ButtonTip.h"
 #include "ui/widgets/DragTargets.h"
 #include "ui/widgets/NoteNames.h"
 
@@ -143,15 +144,8 @@ void ChordStockButton::acceptDrop (const StepDataDragPayload& payload)
 void ChordStockButton::stepDataChanged (BaseStepData&)
 {
     rebuildTooltipText();
-
-    if (isMouseOver())
-    {
-        if (tooltipText.isNotEmpty())
-            showTip (juce::Desktop::getMousePosition(), tooltipText);
-        else
-            context.tooltips.hideTip();
-    }
-
+    refreshTipUnderMouse (*this, context.tooltips, tooltipText, [this] (juce::Point<int> position, const juce::String& text)
+                          { showTip (position, text); });
     repaint();
 }
 

@@ -4,6 +4,7 @@
 #include "model/editing/DropOperations.h"
 #include "ui/look/DrawingPrimitives.h"
 #include "ui/look/ThemeColours.h"
+#include "ui/widgets/ButtonTip.h"
 #include "ui/widgets/DragTargets.h"
 #include "ui/widgets/NoteNames.h"
 
@@ -135,15 +136,8 @@ void StepButton::acceptDrop (const StepDataDragPayload& payload)
 void StepButton::stepDataChanged (BaseStepData&)
 {
     rebuildTooltipText();
-
-    if (isMouseOver())
-    {
-        if (tooltipText.isNotEmpty())
-            showTip (juce::Desktop::getMousePosition(), tooltipText);
-        else
-            context.tooltips.hideTip();
-    }
-
+    refreshTipUnderMouse (*this, context.tooltips, tooltipText, [this] (juce::Point<int> position, const juce::String& text)
+                          { showTip (position, text); });
     repaint();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/look/DrawingPrimitives.h"
 #include "ui/look/LayoutScaler.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -15,7 +16,7 @@ inline void makeCaption (juce::Label& label, juce::Colour colour, juce::Justific
     label.setColour (juce::Label::textColourId, colour);
     label.setJustificationType (justification);
     label.setBorderSize ({});
-    label.setMinimumHorizontalScale (0.7f);
+    label.setMinimumHorizontalScale (drawing::minimumTextSqueeze);
     label.setInterceptsMouseClicks (false, false);
 }
 
