@@ -8,102 +8,17 @@
 // nothing played (nothing: no timer keeps repainting).
 
 #include "plugin/KestrixVelvanePluginAudioProcessor.h"
+#include "support/OffscreenWindow.h"
 #include "ui/editor/KestrixVelvanePluginAudioProcessorEditor.h"
 
 #include <benchmark/benchmark.h>
-
-#include <ctime>
-#include <utility>
 
 using namespace chord_velvane;
 
 namespace
 {
 
-double threadCpuSeconds()
-{
-    timespec now {};
-    ::clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
-    return (double) now.tv_sec + (double) now.tv_nsec * 1.0e-9;
-}
-
-/** A window peer without a native window: it keeps the invalidated regions and paints them into
-    an image on performAnyPendingRepaintsNow, as a real peer does on its repaint timer. */
-class OffscreenPeer : public juce::ComponentPeer
-{
-public:
-    explicit OffscreenPeer (juce::Component& component)
-        : juce::ComponentPeer (component, 0)
-    {
-    }
-
-    void repaint (const juce::Rectangle<int>& area) override { dirty.add (area.getIntersection (bounds.withZeroOrigin())); }
-
-    void performAnyPendingRepaintsNow() override
-    {
-        if (dirty.isEmpty())
-            return;
-
-        if (image.getBounds() != bounds.withZeroOrigin())
-            image = juce::Image (juce::Image::ARGB, juce::jmax (1, bounds.getWidth()), juce::jmax (1, bounds.getHeight()), true);
-
-        const auto cpuStart = threadCpuSeconds();
-        {
-            juce::LowLevelGraphicsSoftwareRenderer context (image);
-            context.clipToRectangleList (dirty);
-            handlePaint (context);
-        }
-        paintingSeconds += threadCpuSeconds() - cpuStart;
-
-        for (const auto& r : dirty)
-            paintedPixels += (double) r.getWidth() * r.getHeight();
-
-        dirty.clear();
-    }
-
-    double takePaintedPixels() { return std::exchange (paintedPixels, 0.0); }
-    double takePaintingSeconds() { return std::exchange (paintingSeconds, 0.0); }
-
-    void* getNativeHandle() const override { return nullptr; }
-    void setVisible (bool) override {}
-    void setTitle (const juce::String&) override {}
-    void setBounds (const juce::Rectangle<int>& newBounds, bool) override { bounds = newBounds; }
-    juce::Rectangle<int> getBounds() const override { return bounds; }
-    juce::Point<float> localToGlobal (juce::Point<float> p) override { return p + bounds.getPosition().toFloat(); }
-    juce::Point<float> globalToLocal (juce::Point<float> p) override { return p - bounds.getPosition().toFloat(); }
-    using juce::ComponentPeer::globalToLocal;
-    using juce::ComponentPeer::localToGlobal;
-    void setMinimised (bool) override {}
-    bool isMinimised() const override { return false; }
-    void setFullScreen (bool) override {}
-    bool isFullScreen() const override { return false; }
-    void setIcon (const juce::Image&) override {}
-    bool contains (juce::Point<int> p, bool) const override { return bounds.withZeroOrigin().contains (p); }
-    OptionalBorderSize getFrameSizeIfPresent() const override { return {}; }
-    juce::BorderSize<int> getFrameSize() const override { return {}; }
-    bool setAlwaysOnTop (bool) override { return true; }
-    void toFront (bool) override {}
-    void toBehind (juce::ComponentPeer*) override {}
-    bool isFocused() const override { return false; }
-    void grabFocus() override {}
-    void setAlpha (float) override {}
-    juce::StringArray getAvailableRenderingEngines() override { return { "Software Renderer" }; }
-    void textInputRequired (juce::Point<int>, juce::TextInputTarget&) override {}
-
-private:
-    juce::Rectangle<int> bounds;
-    juce::RectangleList<int> dirty;
-    juce::Image image;
-    double paintedPixels = 0.0;
-    double paintingSeconds = 0.0;
-};
-
-/** The top-level window the editor sits in, with an OffscreenPeer. */
-class OffscreenWindow : public juce::Component
-{
-public:
-    juce::ComponentPeer* createNewPeer (int, void*) override { return new OffscreenPeer (*this); }
-};
+using test::threadCpuSeconds;
 
 constexpr double beatsPerMinute = 180.0;
 constexpr double stepsPerSecond = beatsPerMinute / 60.0 * 4.0;
@@ -132,7 +47,7 @@ public:
         settingsFolder.deleteRecursively();
     }
 
-    OffscreenPeer& peer() { return *static_cast<OffscreenPeer*> (window.getPeer()); }
+    test::OffscreenPeer& peer() { return *static_cast<test::OffscreenPeer*> (window.getPeer()); }
     SequenceStateManager& sequencerState() { return processor.getInstanceGraph().sequenceStateManager; }
 
     /** Runs the message loop in real time; `onStep` is called at each sixteenth note. Returns the
@@ -161,7 +76,7 @@ private:
     juce::File settingsFolder = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("cv-bench-settings", "", false);
     UserSettingsFile settings { settingsFolder };
     KestrixVelvanePluginAudioProcessor processor;
-    OffscreenWindow window;
+    test::OffscreenWindow window;
     std::unique_ptr<ui::simple::KestrixVelvanePluginAudioProcessorEditor> editor;
 };
 

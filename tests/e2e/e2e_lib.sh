@@ -61,7 +61,7 @@ start_app() {
         sleep 0.1
     done
     [ -n "$WINDOW" ] || { fail "the app opened no window"; return 1; }
-    sleep 1.5
+    sleep 3
     eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
     # The app's window draws its own frame: a one-pixel border, and the title and notice bars
     # above the editor.
@@ -80,6 +80,16 @@ stop_app() {
 }
 
 settle() { sleep "${1:-0.4}"; }
+
+# Waits (up to 10 s, for a loaded machine) until the app's window is at least this wide.
+await_window_width() { # await_window_width <minimum width>
+    for _ in $(seq 1 50); do
+        eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+        [ "$WIDTH" -ge "$1" ] && return 0
+        sleep 0.2
+    done
+    return 1
+}
 
 click_at() { xdotool mousemove --sync "$1" "$2" click 1; settle; }
 double_click_at() { xdotool mousemove --sync "$1" "$2" click --repeat 2 --delay 80 1; settle; }
@@ -106,6 +116,7 @@ key() { xdotool key "$@"; settle; }
 # A screenshot of the editor, kept for the record; prints its path.
 shot() { # shot <label>
     local file="$E2E_SHOTS/$1.png"
+    sleep 0.3 # let a loaded machine finish the repaint
     import -window root -crop "1024x800+$EDITOR_X+$EDITOR_Y" +repage "$file" 2>/dev/null
     echo "$file"
 }

@@ -134,16 +134,14 @@ check "the exported file holds the sequence's chords (two on page 1 and 2)" [ "$
 
 note "the size button steps the window to 1536 x 1200, and the size is kept for the next start"
 click standard "/WindowSizeToggleButton"
-settle 1
-eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
-check "window grew to 1536 wide" [ "$WIDTH" -ge 1536 ]
+check "window grew to 1536 wide" await_window_width 1536
 stop_app
 check "size stored in the settings" grep -q 'WindowSize="1"' "$XDG_CONFIG_HOME/KALVEN/Chord Velvane Plugin/UserSettings.xml"
 
 note "after a restart the app restores the working sequence, and the library still holds what was saved"
 start_app
 check "step 1 of page 1 still holds its chord" region_changed "$E2E_SHOTS/before-drags.png" "$(shot restarted)" 748 281 60 60
-check "reopened at 1536 wide" [ "$WIDTH" -ge 1536 ]
+check "reopened at 1536 wide" await_window_width 1536
 check "sequence still in the library" grep -q "Session Two Bars" "$LIBRARY/sequencer.xml"
 check "chordset still in the library" grep -q "Session Set" "$LIBRARY/chordsetarray.xml"
 stop_app
