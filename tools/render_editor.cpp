@@ -141,7 +141,7 @@ int render (const Options& options, const ScratchHome& home)
     {
         juce::StringArray lines;
         writeLayout (editor, editor, {}, lines);
-        if (!options.layout.replaceWithText (lines.joinIntoString ("\n") + "\n"))
+        if (!options.layout.replaceWithText (lines.joinIntoString ("\n") + "\n", false, false, "\n"))
         {
             std::cerr << "cannot write " << options.layout.getFullPathName() << "\n";
             return 1;

@@ -11,7 +11,7 @@ packages=(
     libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxcomposite-dev libxext-dev
     zlib1g-dev libpng-dev libjpeg-dev
     fonts-inter-variable python3-fonttools
-    xvfb xauth x11-utils
+    xvfb xauth x11-utils xdotool imagemagick
     python3 python3-mido abcmidi midicsv sox
     librsvg2-bin libharfbuzz-bin
 )

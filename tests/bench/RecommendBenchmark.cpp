@@ -1,4 +1,4 @@
-#include "chords/ChordTable.h"
+#include "LongestRecommendationLists.h"
 #include "recommend/RecommendFixture.h"
 
 #include <benchmark/benchmark.h>
@@ -7,28 +7,6 @@ using namespace chord_velvane;
 
 namespace
 {
-
-/** The table chord with the longest follow-up list. */
-juce::Array<int> chordWithMostFollowUps()
-{
-    int best = 0;
-    for (int i = 1; i < getNumChordProgressions(); ++i)
-        if (getChordProgressionAt (i).nextCount > getChordProgressionAt (best).nextCount)
-            best = i;
-    return chordNotesOf (getChordProgressionAt (best));
-}
-
-/** A root-position G# major-family chord: that voicing list is the longest of the table. */
-juce::Array<int> chordWithMostVoicings()
-{
-    for (int i = 0; i < getNumChordProgressions(); ++i)
-    {
-        const auto& record = getChordProgressionAt (i);
-        if (record.category == eMaj && record.notes[0] % 12 == 8 && !juce::String (record.name).containsChar ('/'))
-            return chordNotesOf (record);
-    }
-    return {};
-}
 
 struct Wiring : test::RecommendFixture
 {

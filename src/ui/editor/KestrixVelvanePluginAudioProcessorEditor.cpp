@@ -28,6 +28,16 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
     , stepClipboard (instance.stepClipboard)
     , stepDataFocusManager (instance.stepDataFocusManager)
     , chordRecommendModeManager (instance.chordRecommendModeManager)
+    , mainArea (MainAreaContext::forInstance (instance, &tooltipWindow))
+    , recommendPanelContext (RecommendPanelContext::forInstance (instance, keyScaleStateManager, dragPayload, &tooltipWindow))
+    , smRecommendArea (recommendPanelContext)
+    , pmRecommendArea (recommendPanelContext)
+    , sequenceArea ({ instance.sequenceDataList, instance.sequenceDataSelector, instance.sequenceDataFocusManager,
+                      instance.stepDataFocusManager, instance.sequenceStateManager, instance.runningDirectionModeManager,
+                      instance.midiMessageBridge, tooltipWindow })
+    , chordStockArea ({ instance.chordsetDataFocusManager, instance.stepDataFocusManager, instance.midiMessageBridge,
+                        keyScaleStateManager, instance.chordRecommendModeManager,
+                        instance.performanceModeRecommendManager.getRecordModeManager(), tooltipWindow })
     , keyboard (keyboardState, instance.undoManager, instance.midiMessageBridge, instance.stepDataFocusManager, keyScaleStateManager)
     , windowSizeController (*this, std::move (settings))
     , helpWindow (instance.chordRecommendModeManager)
@@ -39,6 +49,12 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
 
     windowSizeController.applyMode();
     addKeyListener (this);
+
+    addAndMakeVisible (mainArea);
+    addAndMakeVisible (smRecommendArea);
+    addChildComponent (pmRecommendArea);
+    addAndMakeVisible (chordStockArea);
+    addAndMakeVisible (sequenceArea);
 
     addAndMakeVisible (keyboard);
     addAndMakeVisible (windowSizeController);
@@ -84,6 +100,11 @@ EditorLayout KestrixVelvanePluginAudioProcessorEditor::getLayout() const
 void KestrixVelvanePluginAudioProcessorEditor::resized()
 {
     const auto layout = getLayout();
+    mainArea.setBounds (layout.mainArea);
+    smRecommendArea.setBounds (layout.smRecommendArea);
+    pmRecommendArea.setBounds (layout.pmRecommendArea);
+    sequenceArea.setBounds (layout.sequenceArea);
+    chordStockArea.setBounds (layout.chordStockArea);
     keyboard.setBounds (layout.keyboard);
     windowSizeController.setBounds (layout.windowSizeController);
     informationButton.setBounds (layout.informationButton);

@@ -2,6 +2,7 @@
 
 #include "keys/KeyScaleStateManager.h"
 #include "storage/UserSettingsFile.h"
+#include "ui/chordstock/ChordStockArea.h"
 #include "ui/editor/EditorLayout.h"
 #include "ui/editor/WindowSizeController.h"
 #include "ui/keyboard/KestrixVelvanePluginMidiKeyboardComponent.h"
@@ -10,6 +11,10 @@
 #include "ui/popups/InformationWindow.h"
 #include "ui/popups/PopupWindowOwner.h"
 #include "ui/popups/StickyTooltipWindow.h"
+#include "ui/recommend/PMRecommendArea.h"
+#include "ui/recommend/SMRecommendArea.h"
+#include "ui/topbar/MainArea.h"
+#include "ui/sequence/SequenceArea.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -57,6 +62,11 @@ public:
     HelpWindow& getHelpWindow() noexcept { return helpWindow; }
     InformationWindow& getInformationWindow() noexcept { return informationWindow; }
     StickyTooltipWindow& getTooltipWindow() noexcept { return tooltipWindow; }
+    MainArea& getMainArea() noexcept { return mainArea; }
+    SMRecommendArea& getSMRecommendArea() noexcept { return smRecommendArea; }
+    PMRecommendArea& getPMRecommendArea() noexcept { return pmRecommendArea; }
+    SequenceArea& getSequenceArea() noexcept { return sequenceArea; }
+    ChordStockArea& getChordStockArea() noexcept { return chordStockArea; }
     juce::TextButton& getInformationButton() noexcept { return informationButton; }
     juce::TextButton& getHelpButton() noexcept { return helpButton; }
 
@@ -75,9 +85,18 @@ private:
 
     LayoutScaler scaler { *this, 1024 };
     KeyScaleStateManager keyScaleStateManager;
+    // What a chord dragged inside the window carries to the slot or step it is dropped on.
+    StepDataDragPayload dragPayload;
 
     // The areas (top bar, recommendations, sequence, chord stock) go here, in that order, then
-    // the keyboard; all are placed from getLayout().
+    // the keyboard; all are placed from getLayout(). Their tooltips go to tooltipWindow, built
+    // further down (only its address is taken here).
+    MainArea mainArea;
+    RecommendPanelContext recommendPanelContext;
+    SMRecommendArea smRecommendArea;
+    PMRecommendArea pmRecommendArea;
+    SequenceArea sequenceArea;
+    ChordStockArea chordStockArea;
 
     juce::MidiKeyboardState keyboardState; // the window's own: only the keyboard puts notes down
     KestrixVelvanePluginMidiKeyboardComponent keyboard;

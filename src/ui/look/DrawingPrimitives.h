@@ -9,6 +9,10 @@ namespace chord_velvane::ui::simple
     sizes are real pixels: callers scale their design values first. */
 namespace drawing
 {
+    /** How far a one-line caption may be narrowed to fit its box before it is cut short: the
+        embedded typeface at the design sizes runs a little wider than some of the boxes. */
+    constexpr float minimumTextSqueeze = 0.7f;
+
     /** Fills a rounded rectangle over `bounds`, then strokes it inset by half the thickness (never
         below an empty size) with the same corner. */
     void framedRectangle (juce::Graphics&, juce::Rectangle<float> bounds, juce::Colour fill, juce::Colour outline, float corner, float thickness);

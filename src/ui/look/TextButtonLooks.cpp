@@ -29,7 +29,7 @@ void FramedTextButtonLook::drawButtonText (juce::Graphics& g, juce::TextButton& 
 void FramedTextButtonLook::drawTextIn (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> designArea) const
 {
     const auto area = scaler.scale (designArea.getX(), designArea.getY(), designArea.getWidth(), designArea.getHeight());
-    g.drawText (text, area, juce::Justification::centred, true);
+    g.drawFittedText (text, area, juce::Justification::centred, 1, drawing::minimumTextSqueeze);
 }
 
 namespace

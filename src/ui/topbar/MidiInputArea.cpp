@@ -1,0 +1,62 @@
+#include "ui/topbar/MidiInputArea.h"
+
+#include "midifile/MidiFileDrop.h"
+#include "ui/look/EditorImages.h"
+#include "ui/look/DrawingPrimitives.h"
+#include "ui/look/ThemeColours.h"
+
+namespace chord_velvane::ui::simple
+{
+
+MidiInputArea::MidiInputArea (SequenceDataFocusManager& sequenceFocusToUse)
+    : sequenceFocus (sequenceFocusToUse)
+    , icon (loadEditorImage (imageNames::midiImport))
+    , activeIcon (loadEditorImage (imageNames::midiImportHover))
+{
+}
+
+bool MidiInputArea::isInterestedInFileDrag (const juce::StringArray& files)
+{
+    return MidiFileDrop::isInterestedInFileDrag (files);
+}
+
+void MidiInputArea::fileDragEnter (const juce::StringArray&, int, int) { setHovered (true); }
+void MidiInputArea::fileDragExit (const juce::StringArray&) { setHovered (false); }
+
+void MidiInputArea::filesDropped (const juce::StringArray& files, int, int)
+{
+    setHovered (false);
+    MidiFileDrop::filesDropped (files, sequenceFocus);
+}
+
+void MidiInputArea::setHovered (bool shouldBeHovered)
+{
+    hovered = shouldBeHovered;
+    repaint();
+}
+
+void MidiInputArea::paint (juce::Graphics& g)
+{
+    using namespace colours::midiImport;
+    const auto s = scaler.getRatio();
+
+    g.fillAll (themeColour (hovered ? hoveredFill : fill));
+
+    // A dashed frame: dashes and gaps of 4, 2 wide.
+    const auto thickness = 2.0f * s;
+    juce::Path frame;
+    frame.addRectangle (getLocalBounds().toFloat().reduced (thickness / 2.0f));
+    const float dashes[] = { 4.0f * s, 4.0f * s };
+    juce::Path dashed;
+    juce::PathStrokeType (thickness).createDashedStroke (dashed, frame, dashes, 2);
+    g.setColour (themeColour (hovered ? hoveredOutline : outline));
+    g.fillPath (dashed);
+
+    drawImageFitted (g, hovered ? activeIcon : icon, { 34.5f * s, 4.5f * s, 29.0f * s, 19.0f * s });
+
+    g.setColour (themeColour (hovered ? hoveredText : text));
+    g.setFont (scaler.font (12.0f));
+    g.drawFittedText ("MIDI Import", juce::Rectangle<float> (11.0f * s, 25.0f * s, 68.0f * s, 12.0f * s).toNearestIntEdges(), juce::Justification::centred, 1, drawing::minimumTextSqueeze);
+}
+
+} // namespace chord_velvane::ui::simple

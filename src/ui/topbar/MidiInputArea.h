@@ -1,0 +1,38 @@
+#pragma once
+
+#include "model/editing/SequenceDataFocusManager.h"
+
+#include "ui/look/LayoutScaler.h"
+
+namespace chord_velvane::ui::simple
+{
+
+/** "MIDI Import": a standard MIDI file dropped here becomes the working sequence, in one undoable
+    step. Lights up while MIDI files are dragged over it. */
+class MidiInputArea : public juce::Component
+    , public juce::FileDragAndDropTarget
+{
+public:
+    explicit MidiInputArea (SequenceDataFocusManager& sequenceFocus);
+
+    void paint (juce::Graphics&) override;
+
+    bool isInterestedInFileDrag (const juce::StringArray& files) override;
+    void fileDragEnter (const juce::StringArray& files, int x, int y) override;
+    void fileDragExit (const juce::StringArray& files) override;
+    void filesDropped (const juce::StringArray& files, int x, int y) override;
+
+    bool isHovered() const noexcept { return hovered; }
+
+private:
+    void setHovered (bool);
+
+    SequenceDataFocusManager& sequenceFocus;
+    LayoutScaler scaler { *this, 90 };
+    juce::Image icon, activeIcon;
+    bool hovered = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MidiInputArea)
+};
+
+} // namespace chord_velvane::ui::simple
