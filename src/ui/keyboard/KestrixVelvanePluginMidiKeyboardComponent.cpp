@@ -35,6 +35,7 @@ KestrixVelvanePluginMidiKeyboardComponent::KestrixVelvanePluginMidiKeyboardCompo
     , keyScale (keyScaleManager)
 {
     setName ("KestrixVelvanePluginMidiKeyboardComponent");
+    setTitle ("Keyboard");
     setLookAndFeel (&look);
     setBlackNoteLengthProportion (blackKeyLengthProportion);
     setBlackNoteWidthProportion (blackKeyWidthProportion);
@@ -57,6 +58,11 @@ KestrixVelvanePluginMidiKeyboardComponent::~KestrixVelvanePluginMidiKeyboardComp
     keyScale.removeListener (this);
     focus.removeListener (this);
     setLookAndFeel (nullptr);
+}
+
+std::unique_ptr<juce::AccessibilityHandler> KestrixVelvanePluginMidiKeyboardComponent::createAccessibilityHandler()
+{
+    return std::make_unique<juce::AccessibilityHandler> (*this, juce::AccessibilityRole::group);
 }
 
 void KestrixVelvanePluginMidiKeyboardComponent::resized()

@@ -45,6 +45,7 @@ public:
     int getDragMode() const noexcept { return dragMode; }
 
     void resized() override;
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
     juce::Range<float> getKeyPosition (int midiNoteNumber, float keyWidth) const override;
 
 private:

@@ -31,7 +31,7 @@ RecommendButton::RecommendButton (const RecommendPanelContext& contextToUse,
     , itemsPerPage (numItemsPerPage)
     , noteOnTransactionName (transactionName)
 {
-    setWantsKeyboardFocus (false);
+    makeKeyboardFocusable (*this);
     context.stepFocus.addListener (this);
     pages.addListener (this);
     context.keyScale.addListener (this);
@@ -93,6 +93,10 @@ void RecommendButton::chordNotesChanged()
 {
     tooltipText = noteNamesOf (chord->getNoteNumbers());
     setButtonText (chord->getName());
+
+    const auto number = pages.getCurrentPage() * itemsPerPage + position + 1;
+    const auto content = chord->isEmpty() ? juce::String ("empty") : chord->getName();
+    setAccessibleTitle (*this, getListName() + " " + juce::String (number) + ": " + content);
     repaint();
 }
 
@@ -129,16 +133,42 @@ void RecommendButton::mouseExit (const juce::MouseEvent& e)
 
 void RecommendButton::mouseDown (const juce::MouseEvent& e)
 {
-    if (chord->isEmpty())
+    if (chord->isEmpty() || keyboardPress.isHeld())
         return;
 
     juce::TextButton::mouseDown (e);
-    playingChord = chord;
-    dragOut.begin();
+    if (startPlaying())
+        dragOut.begin();
+}
 
+bool RecommendButton::startPlaying()
+{
+    if (chord->isEmpty() || playingChord != nullptr)
+        return false;
+
+    playingChord = chord;
     context.mainController.triggerChord (this, playingChord->getNoteNumbers(), noteOnTransactionName);
     context.dragPayload.fill ({ playingChord });
     context.stepFocus.setOverride (playingChord);
+    repaint();
+    return true;
+}
+
+void RecommendButton::stopPlaying()
+{
+    if (playingChord == nullptr)
+        return;
+
+    context.mainController.releaseSource (this);
+    forgetPlayingChord();
+}
+
+void RecommendButton::forgetPlayingChord()
+{
+    context.stepFocus.clearOverride();
+    context.dragPayload.clear();
+    playingChord = nullptr;
+    repaint();
 }
 
 void RecommendButton::mouseDrag (const juce::MouseEvent& e)
@@ -153,7 +183,7 @@ void RecommendButton::mouseDrag (const juce::MouseEvent& e)
 
 void RecommendButton::mouseUp (const juce::MouseEvent& e)
 {
-    if (playingChord == nullptr)
+    if (playingChord == nullptr || keyboardPress.isHeld())
         return;
 
     juce::TextButton::mouseUp (e);
@@ -163,16 +193,40 @@ void RecommendButton::mouseUp (const juce::MouseEvent& e)
     if (e.mods.isLeftButtonDown())
         dropOntoTargetUnderMouse (e);
 
-    context.stepFocus.clearOverride();
-    context.dragPayload.clear();
-    playingChord = nullptr;
+    forgetPlayingChord();
 
     if (getLocalBounds().contains (e.getPosition()))
         showTooltip (e, tooltipText);
     else
         hideTooltip();
+}
 
-    repaint();
+//==============================================================================
+bool RecommendButton::keyPressed (const juce::KeyPress& key)
+{
+    return keyboardPress.keyPressed (key) || juce::TextButton::keyPressed (key);
+}
+
+bool RecommendButton::keyStateChanged (bool isKeyDown)
+{
+    return keyboardPress.keyStateChanged() || juce::TextButton::keyStateChanged (isKeyDown);
+}
+
+void RecommendButton::focusLost (FocusChangeType cause)
+{
+    keyboardPress.release();
+    juce::TextButton::focusLost (cause);
+}
+
+std::unique_ptr<juce::AccessibilityHandler> RecommendButton::createAccessibilityHandler()
+{
+    return createChordButtonHandler (
+        *this, [this]
+        { startPlaying(); },
+        [this]
+        { stopPlaying(); },
+        [this]
+        { return isDrawnPressed(); });
 }
 
 void RecommendButton::dropOntoTargetUnderMouse (const juce::MouseEvent& e)

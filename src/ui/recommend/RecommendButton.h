@@ -4,6 +4,7 @@
 #include "ui/look/RecommendLooks.h"
 #include "ui/recommend/RecommendButtonColours.h"
 #include "ui/recommend/RecommendPanelContext.h"
+#include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/MidiFileDragOut.h"
 
 namespace chord_velvane::ui::simple
@@ -47,6 +48,12 @@ public:
     void mouseDrag (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
 
+    // Keyboard and screen reader: Space or Return plays the chord while held, as a press does.
+    bool keyPressed (const juce::KeyPress&) override;
+    bool keyStateChanged (bool isKeyDown) override;
+    void focusLost (FocusChangeType) override;
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
+
 protected:
     /** itemsPerPage: 32 for Standard, 16 for a Performance pane; the transaction names the class
         ("SMRecommendButton: Note On"). */
@@ -59,6 +66,9 @@ protected:
 
     /** The chord of a slot of the list (extending it with empty chords when needed). */
     virtual std::shared_ptr<BaseStepData> chordInSlot (int slot) = 0;
+
+    /** What the screen reader calls a button of this list, before its number ("Recommendation"). */
+    virtual juce::String getListName() const { return "Recommendation"; }
 
     /** Must be called once by the derived constructor, when chordInSlot can be used. */
     void showCurrentSlot();
@@ -73,6 +83,9 @@ private:
     void noteCountFilterChanged() override { repaint(); }
 
     void chordNotesChanged();
+    bool startPlaying();
+    void stopPlaying();
+    void forgetPlayingChord();
     void showTooltip (const juce::MouseEvent&, const juce::String& tip);
     void hideTooltip();
     void dropOntoTargetUnderMouse (const juce::MouseEvent&);
@@ -88,6 +101,10 @@ private:
     std::shared_ptr<BaseStepData> playingChord; // the chord pressed, until the release
     juce::String tooltipText;
     MidiFileDragOut dragOut;
+    KeyboardPress keyboardPress { [this]
+                                  { startPlaying(); },
+                                  [this]
+                                  { stopPlaying(); } };
     RecommendButtonLook look { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RecommendButton)

@@ -3,6 +3,7 @@
 #include "ui/look/ThemeColours.h"
 #include "ui/popups/PopupConfig.h"
 #include "ui/popups/PopupWindowOwner.h"
+#include "ui/widgets/AccessibleControl.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -26,13 +27,14 @@ ChordsetGroup::ChordsetGroup (ChordsetArrayData& library,
     { saveAs(); };
     saveButton.onClick = [this]
     { save(); };
+    deleteButton.setTitle ("Delete");
     deleteButton.onClick = [this]
     { askToDelete(); };
 
     for (auto* button : { &saveAsButton, &saveButton, &deleteButton })
     {
         button->setLookAndFeel (&buttonLook);
-        button->setWantsKeyboardFocus (false);
+        makeKeyboardFocusable (*button);
     }
 
     for (auto* child : std::initializer_list<juce::Component*> { &title, &comboBox, &saveAsButton, &saveButton, &deleteButton })
