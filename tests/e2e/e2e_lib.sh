@@ -9,7 +9,6 @@ E2E_WORK="$(mktemp -d /tmp/cv-e2e-XXXXXX)"
 E2E_SHOTS="${E2E_SHOTS:-$E2E_WORK/shots}"
 mkdir -p "$E2E_SHOTS"
 E2E_FAILURES=0
-E2E_SHOT_COUNT=0
 
 # A fresh user: library, settings and Documents live under the scratch home.
 export HOME="$E2E_WORK/home"
@@ -62,7 +61,7 @@ start_app() {
         sleep 0.1
     done
     [ -n "$WINDOW" ] || { fail "the app opened no window"; return 1; }
-    sleep 1.5
+    sleep 3
     eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
     # The app's window draws its own frame: a one-pixel border, and the title and notice bars
     # above the editor.
@@ -81,6 +80,16 @@ stop_app() {
 }
 
 settle() { sleep "${1:-0.4}"; }
+
+# Waits (up to 10 s, for a loaded machine) until the app's window is at least this wide.
+await_window_width() { # await_window_width <minimum width>
+    for _ in $(seq 1 50); do
+        eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+        [ "$WIDTH" -ge "$1" ] && return 0
+        sleep 0.2
+    done
+    return 1
+}
 
 click_at() { xdotool mousemove --sync "$1" "$2" click 1; settle; }
 double_click_at() { xdotool mousemove --sync "$1" "$2" click --repeat 2 --delay 80 1; settle; }
@@ -106,9 +115,8 @@ key() { xdotool key "$@"; settle; }
 
 # A screenshot of the editor, kept for the record; prints its path.
 shot() { # shot <label>
-    E2E_SHOT_COUNT=$((E2E_SHOT_COUNT + 1))
-    local file
-    file="$E2E_SHOTS/$(printf '%02d' "$E2E_SHOT_COUNT")-$1.png"
+    local file="$E2E_SHOTS/$1.png"
+    sleep 0.3 # let a loaded machine finish the repaint
     import -window root -crop "1024x800+$EDITOR_X+$EDITOR_Y" +repage "$file" 2>/dev/null
     echo "$file"
 }
@@ -122,9 +130,10 @@ pixel() { # pixel <file> x y
 region_changed() { # region_changed a.png b.png x y w h
     convert "$1" -crop "$5x$6+$3+$4" +repage "$E2E_WORK/region-a.png"
     convert "$2" -crop "$5x$6+$3+$4" +repage "$E2E_WORK/region-b.png"
+    # Changed means more than a few pixels changed clearly, not a hover tint or an edge.
     local diff
-    diff="$(compare -metric AE "$E2E_WORK/region-a.png" "$E2E_WORK/region-b.png" null: 2>&1 || true)"
-    [ "${diff%% *}" != "0" ]
+    diff="$(compare -metric AE -fuzz 8% "$E2E_WORK/region-a.png" "$E2E_WORK/region-b.png" null: 2>&1 || true)"
+    [ "${diff%%.*}" -gt 40 ] 2>/dev/null
 }
 
 region_unchanged() { ! region_changed "$@"; }

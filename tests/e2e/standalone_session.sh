@@ -37,15 +37,113 @@ check "information panel shown" region_changed "$first" "$info" 262 250 500 300
 click_at $((EDITOR_X + 726)) $((EDITOR_Y + 280))
 check "information panel closed" region_unchanged "$first" "$(shot information-closed)" 262 250 500 300
 
+STOCK="/ChordStockArea/ChordStockButtonArea/ChordStockButton"
+STEPS="/SequenceArea/StepButtonArea/StepButton"
+SM_BUTTON="/SMRecommendButtonArea/SMRecommendButton"
+
+note "a chordset is chosen from the box"
+before="$(shot before-chordset)"
+# The box's text is editable: its list opens from the arrow.
+click_at $(where standard "/ChordsetGroup/ChordsetComboBox" 192 13)
+key Down Down Return
+after="$(shot chordset-chosen)"
+check "the box shows another chordset" region_changed "$before" "$after" 114 66 200 26
+check "the slots show its chords" region_changed "$before" "$after" 9 616 1006 60
+
+note "a slot is played and selected with a press"
+press_at $(where standard "${STOCK}2")
+release
+played="$(shot slot-played)"
+check "the current chord view follows the slot" region_changed "$after" "$played" 9 686 226 60
+
+note "a recommendation is dragged onto an empty slot and onto a step"
+before="$(shot before-drags)"
+drag $(where standard "${SM_BUTTON}") $(where standard "${STOCK}12")
+drag $(where standard "${SM_BUTTON}#1") $(where standard "${STEPS}0")
+dropped="$(shot dropped)"
+check "slot 13 holds the chord" region_changed "$before" "$dropped" 945 616 70 60
+check "step 1 holds the chord" region_changed "$before" "$dropped" 748 281 60 60
+
+note "undo takes the step's chord away again, redo brings it back"
+click standard "/UndoGroup/Undo"
+check "undone" region_unchanged "$before" "$(shot undone)" 748 281 60 60
+click standard "/UndoGroup/Redo"
+check "redone" region_changed "$before" "$(shot redone)" 748 281 60 60
+
+note "a second page: double-click bar 2 sets two pages, bar 2 is shown and gets a chord"
+double_click_at $(where standard "/BarsGroup/BarButton2")
+settle 0.5
+click standard "/BarsGroup/BarButton2"
+settle 0.5
+page2="$(shot page-2)"
+check "page 2 starts empty" region_unchanged "$before" "$page2" 748 281 60 60
+drag $(where standard "${SM_BUTTON}#2") $(where standard "${STEPS}3")
+check "page 2 step 4 holds the chord" region_changed "$page2" "$(shot page-2-filled)" 940 281 60 60
+
+note "the running direction changes with a click"
+before="$(shot before-direction)"
+click standard "/DirectionGroup/DownBtn"
+check "the down direction is lit" region_changed "$before" "$(shot direction)" 749 247 70 26
+
+note "the sequence is renamed in its box and saved as a new library entry"
+click standard "/SequenceGroup/SequenceComboBox"
+key ctrl+a
+type_text "Session Two Bars"
+key Return
+click standard "/SequenceGroup/Save_As"
+settle 0.5
+check "sequencer.xml has the sequence" grep -q "Session Two Bars" "$LIBRARY/sequencer.xml"
+
+note "the chordset is saved under a new name"
+click standard "/ChordsetGroup/ChordsetComboBox"
+key ctrl+a
+type_text "Session Set"
+key Return
+click standard "/ChordsetGroup/Save_As"
+settle 0.5
+check "chordsetarray.xml has the chordset" grep -q "Session Set" "$LIBRARY/chordsetarray.xml"
+
+note "Performance mode: chords played with recording on go into the chord stock"
+click_at $(where standard "/RecommendModeGroup/ComboBox" 142 13)
+key Down Return
+settle 0.5
+make_layout performance --performance
+stock_before="$(shot performance)"
+click performance "/ButtonsGroup/ChordsetRecordButton"
+# Left, right, left: each chord fills the other pane with what may follow it.
+for pane_button in "/LeftPMPane/PMRecommendButtonArea/PMRecommendButton" "/RightPMPane/PMRecommendButtonArea/PMRecommendButton" \
+    "/LeftPMPane/PMRecommendButtonArea/PMRecommendButton#1"; do
+    press_at $(where performance "$pane_button")
+    release
+done
+click performance "/ButtonsGroup/ChordsetRecordButton"
+check "played chords were recorded into the stock" region_changed "$stock_before" "$(shot recorded)" 9 616 1006 60
+
+note "a drag out of the export area writes the working sequence as a MIDI file"
+drag $(where standard "/MainArea/MidiExportArea") $((EDITOR_X + 1200)) $((EDITOR_Y + 300))
+check "export file written" [ -s "$LIBRARY/ChordVelvanePlugin.mid" ]
+midi_chords() {
+    /usr/bin/python3 -c 'import mido, sys
+t = 0; onsets = set()
+for m in mido.merge_tracks(mido.MidiFile(sys.argv[1]).tracks):
+    t += m.time
+    if m.type == "note_on" and m.velocity > 0: onsets.add(t)
+print(len(onsets))' "$1"
+}
+check "the exported file holds the sequence's chords (two on page 1 and 2)" [ "$(midi_chords "$LIBRARY/ChordVelvanePlugin.mid")" -ge 2 ]
+
 note "the size button steps the window to 1536 x 1200, and the size is kept for the next start"
 click standard "/WindowSizeToggleButton"
-settle 1
-eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
-check "window grew to 1536 wide" [ "$WIDTH" -ge 1536 ]
+check "window grew to 1536 wide" await_window_width 1536
 stop_app
 check "size stored in the settings" grep -q 'WindowSize="1"' "$XDG_CONFIG_HOME/KALVEN/Chord Velvane Plugin/UserSettings.xml"
+
+note "after a restart the app restores the working sequence, and the library still holds what was saved"
 start_app
-check "reopened at 1536 wide" [ "$WIDTH" -ge 1536 ]
+check "step 1 of page 1 still holds its chord" region_changed "$E2E_SHOTS/before-drags.png" "$(shot restarted)" 748 281 60 60
+check "reopened at 1536 wide" await_window_width 1536
+check "sequence still in the library" grep -q "Session Two Bars" "$LIBRARY/sequencer.xml"
+check "chordset still in the library" grep -q "Session Set" "$LIBRARY/chordsetarray.xml"
 stop_app
 
 finish

@@ -52,6 +52,8 @@ namespace
         for (int mode = 0; mode < 3; ++mode)
         {
             const auto layout = editor.getLayout();
+            EXPECT_EQ (editor.getSequenceArea().getBounds(), layout.sequenceArea);
+            EXPECT_EQ (editor.getChordStockArea().getBounds(), layout.chordStockArea);
             EXPECT_EQ (editor.getWindowSizeController().getBounds(), layout.windowSizeController);
             EXPECT_EQ (editor.getInformationButton().getBounds(), layout.informationButton);
             EXPECT_EQ (editor.getHelpButton().getBounds(), layout.helpButton);

@@ -1,5 +1,8 @@
 #include "UiTestSupport.h"
 
+#include "model/SequenceDataList.h"
+#include "storage/LibraryFiles.h"
+
 namespace chord_velvane::ui::test
 {
 
@@ -43,6 +46,18 @@ void clickAt (juce::Component& root, juce::Point<int> position)
     const juce::MouseEvent up (source, local, juce::ModifierKeys(), juce::MouseInputSource::defaultPressure,
                                0.0f, 0.0f, 0.0f, 0.0f, target, target, now, local, now, 1, false);
     target->mouseUp (up);
+}
+
+juce::StringArray storedSequenceNames (const juce::File& libraryFolder)
+{
+    SequenceDataList readBack;
+    if (!LibraryFiles (libraryFolder).readSequenceLibrary (readBack))
+        return { "<no file>" };
+
+    juce::StringArray names;
+    for (const auto& entry : readBack.getEntries())
+        names.add (entry->sequence->getName());
+    return names;
 }
 
 void click (juce::Button& button)

@@ -33,6 +33,10 @@ private:
     std::unique_ptr<simple::KestrixVelvanePluginAudioProcessorEditor> editor;
 };
 
+/** The names of the sequences stored in sequencer.xml in the folder, read back as the next
+    session would, in file order; "<no file>" when there is none. */
+juce::StringArray storedSequenceNames (const juce::File& libraryFolder);
+
 /** Renders the component (and its children) into an image. */
 juce::Image render (juce::Component&);
 

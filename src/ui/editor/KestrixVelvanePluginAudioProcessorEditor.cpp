@@ -33,6 +33,12 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
     , recommendPanelContext (RecommendPanelContext::forInstance (instance, keyScaleStateManager, dragPayload, &tooltipWindow))
     , smRecommendArea (recommendPanelContext)
     , pmRecommendArea (recommendPanelContext)
+    , sequenceArea ({ instance.sequenceDataList, instance.sequenceDataSelector, instance.sequenceDataFocusManager,
+                      instance.stepDataFocusManager, instance.sequenceStateManager, instance.runningDirectionModeManager,
+                      instance.midiMessageBridge, tooltipWindow })
+    , chordStockArea ({ instance.chordsetDataFocusManager, instance.stepDataFocusManager, instance.midiMessageBridge,
+                        keyScaleStateManager, instance.chordRecommendModeManager,
+                        instance.performanceModeRecommendManager.getRecordModeManager(), tooltipWindow })
     , keyboard (keyboardState, instance.undoManager, instance.midiMessageBridge, instance.stepDataFocusManager, keyScaleStateManager)
     , windowSizeController (*this, std::move (settings))
     , helpWindow (instance.chordRecommendModeManager)
@@ -48,6 +54,8 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
     addAndMakeVisible (mainArea);
     addAndMakeVisible (smRecommendArea);
     addChildComponent (pmRecommendArea);
+    addAndMakeVisible (chordStockArea);
+    addAndMakeVisible (sequenceArea);
 
     addAndMakeVisible (keyboard);
     addAndMakeVisible (windowSizeController);
@@ -100,6 +108,8 @@ void KestrixVelvanePluginAudioProcessorEditor::resized()
     mainArea.setBounds (layout.mainArea);
     smRecommendArea.setBounds (layout.smRecommendArea);
     pmRecommendArea.setBounds (layout.pmRecommendArea);
+    sequenceArea.setBounds (layout.sequenceArea);
+    chordStockArea.setBounds (layout.chordStockArea);
     keyboard.setBounds (layout.keyboard);
     windowSizeController.setBounds (layout.windowSizeController);
     informationButton.setBounds (layout.informationButton);

@@ -2,6 +2,7 @@
 
 #include "keys/KeyScaleStateManager.h"
 #include "storage/UserSettingsFile.h"
+#include "ui/chordstock/ChordStockArea.h"
 #include "ui/editor/EditorLayout.h"
 #include "ui/editor/WindowSizeController.h"
 #include "ui/keyboard/KestrixVelvanePluginMidiKeyboardComponent.h"
@@ -13,6 +14,7 @@
 #include "ui/recommend/PMRecommendArea.h"
 #include "ui/recommend/SMRecommendArea.h"
 #include "ui/topbar/MainArea.h"
+#include "ui/sequence/SequenceArea.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -63,6 +65,8 @@ public:
     MainArea& getMainArea() noexcept { return mainArea; }
     SMRecommendArea& getSMRecommendArea() noexcept { return smRecommendArea; }
     PMRecommendArea& getPMRecommendArea() noexcept { return pmRecommendArea; }
+    SequenceArea& getSequenceArea() noexcept { return sequenceArea; }
+    ChordStockArea& getChordStockArea() noexcept { return chordStockArea; }
     juce::TextButton& getInformationButton() noexcept { return informationButton; }
     juce::TextButton& getHelpButton() noexcept { return helpButton; }
 
@@ -91,6 +95,8 @@ private:
     RecommendPanelContext recommendPanelContext;
     SMRecommendArea smRecommendArea;
     PMRecommendArea pmRecommendArea;
+    SequenceArea sequenceArea;
+    ChordStockArea chordStockArea;
 
     juce::MidiKeyboardState keyboardState; // the window's own: only the keyboard puts notes down
     KestrixVelvanePluginMidiKeyboardComponent keyboard;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/look/DirectionGroupLook.h"
+
+namespace chord_velvane::ui::simple
+{
+
+/** A small square button standing for a running direction or switch: a grid of the sixteen
+    steps with the button's arrow. Its name picks the arrow. */
+class DirectionButton : public juce::TextButton
+{
+public:
+    explicit DirectionButton (const juce::String& name);
+    ~DirectionButton() override;
+
+private:
+    DirectionGroupLook look { *this };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DirectionButton)
+};
+
+} // namespace chord_velvane::ui::simple

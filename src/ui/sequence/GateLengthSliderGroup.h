@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/sequence/NoteValueSliderGroup.h"
+
+namespace chord_velvane::ui::simple
+{
+
+/** "GATE LENGTH": 1..32 steps for the notes of the focused steps; 1 when they hold none. */
+class GateLengthSliderGroup : public NoteValueSliderGroup
+{
+public:
+    GateLengthSliderGroup (StepDataFocusManager& stepFocus, juce::UndoManager* undoManager)
+        : NoteValueSliderGroup ({ FocusedNoteValues::Field::gateLength, "GATE LENGTH", { 1, 32 }, 1, "GateLengthSliderGroup: Change Gate Length" },
+                                stepFocus,
+                                undoManager)
+    {
+    }
+};
+
+} // namespace chord_velvane::ui::simple

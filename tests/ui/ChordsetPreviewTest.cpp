@@ -1,0 +1,98 @@
+#include "PanelFixture.h"
+
+#include "ui/chordstock/ChordsetPreviewPlayer.h"
+
+namespace chord_velvane::test
+{
+namespace
+{
+    using ui::simple::ChordsetPreviewPlayer;
+
+    /** Runs the bridge's audio phases over `steps` sixteenth steps, one step per block, then the
+        message thread's finished-sources check. */
+    void runAudioSteps (MidiMessageBridge& bridge, int steps)
+    {
+        for (int i = 0; i < steps; ++i)
+        {
+            juce::MidiBuffer midi;
+            NewSoundingNotes started { NoteArrays::maxNewSoundingNotesPerBlock };
+            {
+                const juce::SpinLock::ScopedLockType lock (bridge.getNoteArrays().lock);
+                bridge.startDueNotes (midi, 1.0, started);
+                bridge.stopFinishedNotes (midi, 1.0);
+                bridge.appendNewSoundingNotes (started);
+            }
+            bridge.checkFinishedSources();
+        }
+    }
+
+    class ChordsetPreview : public PanelFixture
+    {
+    protected:
+        ChordsetPreview()
+        {
+            for (int k = 0; k < 13; ++k)
+                slot (k)->setNotes ({ 60 + k, 64 + k });
+            slot (6)->clear();
+            preview.onStateChanged = [this]
+            { states.add (preview.isPlaying()); };
+        }
+
+        MidiMessageBridge& bridge() { return graph().midiMessageBridge; }
+        ChordsetData& chordset() { return *graph().chordsetDataFocusManager.getWorkingChordset(); }
+
+        int tag = 0;
+        ChordsetPreviewPlayer preview { bridge(), &tag };
+        juce::Array<bool> states;
+    };
+
+    TEST_F (ChordsetPreview, PlaysEachSlotForOneBeatAfterTheOtherAndReturnsToIdle)
+    {
+        preview.toggle (chordset());
+
+        const auto& scheduled = bridge().getNoteArrays().scheduled;
+        ASSERT_EQ (scheduled.size(), 24) << "twelve slots with two notes, the empty one plays nothing";
+        for (const auto& note : scheduled)
+        {
+            const auto slotIndex = juce::roundToInt (note.delay / 4.0);
+            EXPECT_NE (slotIndex, 6);
+            EXPECT_TRUE (note.noteNumber == 60 + slotIndex || note.noteNumber == 64 + slotIndex) << note.noteNumber;
+            EXPECT_EQ (note.length, 4.0);
+            EXPECT_EQ (note.kind, chordTriggerKind);
+            EXPECT_EQ (note.velocity, 100);
+            EXPECT_EQ (note.source, &tag);
+        }
+
+        runAudioSteps (bridge(), 51);
+        dispatchPendingMessages();
+        EXPECT_TRUE (preview.isPlaying()) << "slot 12 still sounds in its beat";
+
+        runAudioSteps (bridge(), 2);
+        dispatchPendingMessages();
+        EXPECT_FALSE (preview.isPlaying());
+        EXPECT_EQ (states, juce::Array<bool> ({ true, false }));
+    }
+
+    TEST_F (ChordsetPreview, ASecondToggleStopsWhatIsQueuedAndWhatSounds)
+    {
+        preview.toggle (chordset());
+        runAudioSteps (bridge(), 2);
+        preview.toggle (chordset());
+
+        EXPECT_FALSE (preview.isPlaying());
+        EXPECT_TRUE (bridge().getNoteArrays().scheduled.isEmpty());
+        for (const auto& note : bridge().getNoteArrays().sounding)
+            EXPECT_EQ (note.remaining, 0.0);
+    }
+
+    TEST_F (ChordsetPreview, AnEmptyChordsetFinishesAtOnce)
+    {
+        for (int k = 0; k < 13; ++k)
+            slot (k)->clear();
+
+        preview.play (chordset());
+        dispatchPendingMessages();
+        EXPECT_FALSE (preview.isPlaying());
+    }
+} // namespace
+} // namespace chord_velvane::test
