@@ -176,9 +176,10 @@ namespace
     {
         auto& e = editor();
         // The areas as the eye reads the window: the top bar with the window buttons at its
-        // right, the recommendations, then whatever lies further down.
+        // right, the recommendations, the sequence beside them, the chord stock, the keyboard.
         const std::vector<juce::Component*> areas { &e.getMainArea(), &e.getWindowSizeController(), &e.getInformationButton(),
-                                                    &e.getHelpButton(), &e.getSMRecommendArea(), &e.getKeyboard() };
+                                                    &e.getHelpButton(), &e.getSMRecommendArea(), &e.getSequenceArea(),
+                                                    &e.getChordStockArea(), &e.getKeyboard() };
         const auto areaOf = [&] (juce::Component* c) -> int
         {
             for (size_t i = 0; i < areas.size(); ++i)
