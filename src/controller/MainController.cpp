@@ -35,6 +35,7 @@ MainController::MainController (std::shared_ptr<juce::UndoManager> undo,
                                 ChordsetArrayData& chordsets,
                                 MidiMessageBroadcaster& broadcaster,
                                 MidiMessageBridge& bridge,
+                                HostKeyChordPublisher& keyChordPublisher,
                                 ChordsetDataFocusManager& chordsetFocus,
                                 StepDataFocusManager& stepFocus,
                                 ChordRecommendModeManager& modeManager,
@@ -46,6 +47,7 @@ MainController::MainController (std::shared_ptr<juce::UndoManager> undo,
     , chordsetArrayData (chordsets)
     , midiMessageBroadcaster (broadcaster)
     , midiMessageBridge (bridge)
+    , hostKeyChordPublisher (keyChordPublisher)
     , chordsetDataFocusManager (chordsetFocus)
     , stepDataFocusManager (stepFocus)
     , chordRecommendModeManager (modeManager)
@@ -87,6 +89,45 @@ void MainController::handleMidiMessages (const juce::Array<juce::MidiMessage>& m
         else if (status == 0x80 || status == 0x90)
             handleNoteOff (key);
     }
+
+    publishHostKeyChords();
+}
+
+std::shared_ptr<BaseStepData> MainController::chordOfKey (int key) const
+{
+    const auto row = findKeyMapRow (key);
+    if (!row.has_value())
+        return nullptr;
+
+    if (row->action == Action::playStockSlot)
+        return chordsetDataFocusManager.getWorkingChordset()->getChord (key - row->firstKey);
+
+    if (row->action == Action::playRecommendation)
+        return itemOnCurrentPage (row->list, key - row->firstKey);
+
+    return nullptr;
+}
+
+HostKeyChords MainController::makeHostKeyChords() const
+{
+    HostKeyChords table;
+
+    for (int key = 0; key < HostKeyChords::numKeys; ++key)
+    {
+        if (const auto chord = chordOfKey (key))
+        {
+            auto& entry = table.keys[(size_t) key];
+            for (const auto noteNumber : chord->getNoteNumbers())
+                if (entry.noteCount < HostKeyChords::maxNotesPerChord)
+                    entry.notes[(size_t) entry.noteCount++] = noteNumber;
+        }
+    }
+    return table;
+}
+
+void MainController::publishHostKeyChords()
+{
+    hostKeyChordPublisher.publish (makeHostKeyChords());
 }
 
 bool MainController::usesStandardMap() const noexcept
@@ -132,7 +173,8 @@ void MainController::handleNoteOff (int key)
     if (!isPlayingKey && heldRecommendations[(size_t) key] == nullptr)
         return;
 
-    releaseSource (getKeySource (key));
+    // The audio thread has already ended the key's notes.
+    beginEmptyTransaction (undoManager.get());
 
     if (auto held = std::exchange (heldRecommendations[(size_t) key], nullptr))
         if (stepDataFocusManager.getOverride() == held)
@@ -145,14 +187,14 @@ void MainController::triggerStockSlot (int key, int slot)
     if (chord == nullptr)
         return;
 
-    triggerChord (getKeySource (key), chord->getNoteNumbers(), noteOnTransactionName);
+    beginKeyTransaction (chord->getNoteNumbers());
     stepDataFocusManager.setFocusList ({ chord });
 }
 
 void MainController::triggerRecommendation (int key, std::shared_ptr<BaseStepData> chord)
 {
     const auto notes = chord->getNoteNumbers();
-    triggerChord (getKeySource (key), notes, noteOnTransactionName);
+    beginKeyTransaction (notes);
 
     if (notes.isEmpty())
         return;
@@ -214,6 +256,13 @@ void MainController::triggerChord (NoteSourceTag source, const juce::Array<int>&
     // two halves, the second cutting the first.
     beginTransaction (undoManager.get(), transactionName);
     midiMessageBridge.scheduleChord (source, chordTriggerKind, noteNumbers, chordTriggerVelocity, -1.0, 0.0);
+}
+
+void MainController::beginKeyTransaction (const juce::Array<int>& noteNumbers)
+{
+    // What triggerChord does, but for the notes: the audio thread has scheduled those already.
+    if (!noteNumbers.isEmpty())
+        beginTransaction (undoManager.get(), noteOnTransactionName);
 }
 
 void MainController::releaseSource (NoteSourceTag source)

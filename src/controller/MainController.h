@@ -21,7 +21,13 @@ class StepDataFocusManager;
 
 /** The plug-in instance's MIDI input on the message thread: maps incoming keys to chord
     triggers, page turns and stock-slot selections, and holds the trigger and release procedure
-    that every chord sounded from the model goes through. */
+    that every chord sounded from the model goes through.
+
+    The notes of host keys are scheduled by the audio thread itself, from the table of what each
+    key plays that this controller publishes (publishHostKeyChords); when the keys reach the
+    message thread, the controller does everything else a key does (undo transactions, focus,
+    override, page turns) and publishes the table again, so the next key plays from the lists as
+    this one left them. */
 class MainController : public ChordsetArrayData::Listener
     , public MidiMessageBroadcaster::Listener
 {
@@ -32,6 +38,7 @@ public:
                     ChordsetArrayData& chordsetArrayData,
                     MidiMessageBroadcaster& midiMessageBroadcaster,
                     MidiMessageBridge& midiMessageBridge,
+                    HostKeyChordPublisher& hostKeyChordPublisher,
                     ChordsetDataFocusManager& chordsetDataFocusManager,
                     StepDataFocusManager& stepDataFocusManager,
                     ChordRecommendModeManager& chordRecommendModeManager,
@@ -54,6 +61,12 @@ public:
 
     /** The tag that notes triggered by input key k carry. */
     NoteSourceTag getKeySource (int noteNumber) const noexcept;
+
+    /** What every input key plays now, in the maps of the current mode. */
+    HostKeyChords makeHostKeyChords() const;
+
+    /** Hands makeHostKeyChords to the audio thread. */
+    void publishHostKeyChords();
 
     //==============================================================================
     /** What a range of input keys does. */
@@ -94,6 +107,8 @@ private:
     void triggerStockSlot (int key, int slot);
     void turnPage (int delta);
     void triggerRecommendation (int key, std::shared_ptr<BaseStepData> chord);
+    std::shared_ptr<BaseStepData> chordOfKey (int key) const;
+    void beginKeyTransaction (const juce::Array<int>& noteNumbers);
 
     std::shared_ptr<BaseStepData> itemOnCurrentPage (int list, int indexOnPage) const;
     PageStateManager& pagesOf (int list) const;
@@ -105,6 +120,7 @@ private:
     ChordsetArrayData& chordsetArrayData;
     MidiMessageBroadcaster& midiMessageBroadcaster;
     MidiMessageBridge& midiMessageBridge;
+    HostKeyChordPublisher& hostKeyChordPublisher;
     ChordsetDataFocusManager& chordsetDataFocusManager;
     StepDataFocusManager& stepDataFocusManager;
     ChordRecommendModeManager& chordRecommendModeManager;

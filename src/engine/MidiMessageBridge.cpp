@@ -31,21 +31,31 @@ void MidiMessageBridge::scheduleChord (NoteSourceTag source, int kind, const juc
                                        int velocity, double length, double delay)
 {
     const NoteLock lock (notes.lock);
+    addChord (source, kind, noteNumbers.begin(), noteNumbers.size(), velocity, length, delay);
+}
 
+void MidiMessageBridge::addChord (NoteSourceTag source, int kind, const int* noteNumbers, int numNotes,
+                                  int velocity, double length, double delay)
+{
     // All or nothing: part of a chord is not the chord.
-    if (notes.scheduled.size() + noteNumbers.size() > notes.scheduled.getCapacity())
+    if (notes.scheduled.size() + numNotes > notes.scheduled.getCapacity())
     {
-        notes.refuse (noteNumbers.size());
+        notes.refuse (numNotes);
         return;
     }
 
-    for (const auto noteNumber : noteNumbers)
-        notes.scheduled.add ({ source, kind, noteNumber, velocity, length, delay });
+    for (int i = 0; i < numNotes; ++i)
+        notes.scheduled.add ({ source, kind, noteNumbers[i], velocity, length, delay });
 }
 
 void MidiMessageBridge::release (NoteSourceTag source)
 {
     const NoteLock lock (notes.lock);
+    endSoundingNotesOf (source);
+}
+
+void MidiMessageBridge::endSoundingNotesOf (NoteSourceTag source)
+{
     for (auto& note : notes.sounding)
         if (note.source == source)
             note.remaining = 0.0;
@@ -205,6 +215,19 @@ void MidiMessageBridge::appendNewSoundingNotes (NewSoundingNotes& newSoundingNot
             notes.refuse (1);
 
     newSoundingNotes.clearQuick();
+}
+
+void MidiMessageBridge::actOnHostKeys (const HostKeyActions& actions)
+{
+    // The same as the message thread's trigger and release, in the order the keys came.
+    for (const auto& action : actions)
+    {
+        if (action.isNoteOn)
+            addChord (action.source, chordTriggerKind, action.chord.notes.data(), action.chord.noteCount,
+                      hostKeyVelocity, -1.0, 0.0);
+        else
+            endSoundingNotesOf (action.source);
+    }
 }
 
 void MidiMessageBridge::runRecordingHooks (RecordingHooks& hooks)

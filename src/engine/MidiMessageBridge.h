@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Observable.h"
+#include "engine/HostKeyChords.h"
 #include "engine/NoteArrays.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -75,6 +76,10 @@ public:
     static bool startNote (NoteArrays& noteArrays, juce::MidiBuffer& midi, const SoundingNote& note, int velocity,
                            NewSoundingNotes& newSoundingNotes);
 
+    /** After phase 10: schedules the chords of the block's host key presses (held chord
+        triggers, starting in the next block) and ends the notes of its released keys. */
+    void actOnHostKeys (const HostKeyActions& actions);
+
     //==============================================================================
     // Audio thread, without the lock
 
@@ -93,10 +98,16 @@ public:
     static juce::MidiMessage makeNoteOff (int noteNumber);
     static constexpr int noteOnSamplePosition = 1;
     static constexpr int noteOffSamplePosition = 0;
+    static constexpr int hostKeyVelocity = 100;
 
     NoteArrays& getNoteArrays() noexcept { return notes; }
 
 private:
+    // Note lock held by the caller
+    void addChord (NoteSourceTag source, int kind, const int* noteNumbers, int numNotes, int velocity, double length,
+                   double delay);
+    void endSoundingNotesOf (NoteSourceTag source);
+
     bool ownsAnyNote (NoteSourceTag source) const;
 
     NoteArrays& notes;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "controller/HostKeyChordFeeder.h"
 #include "controller/MainController.h"
+#include "engine/HostKeyChords.h"
 #include "engine/MidiMessageBridge.h"
 #include "engine/MidiMessageBroadcaster.h"
 #include "engine/NoteArrays.h"
@@ -68,13 +70,16 @@ struct InstanceGraph
     PageStateManager pageStateManager;
     std::array<PageStateManager, 2> pmPageStateManagers;
 
-    // MIDI input, the working copies following the library selections, the host-saved state
-    MainController mainController { undoManager, chordsetArrayData, midiMessageBroadcaster, midiMessageBridge, chordsetDataFocusManager, stepDataFocusManager, chordRecommendModeManager, chordRecommendFilterManager, performanceModeRecommendManager, pageStateManager, { &pmPageStateManagers[0], &pmPageStateManagers[1] } };
+    // MIDI input, the working copies following the library selections, the host-saved state.
+    // What each host key plays is published for the audio thread, which schedules the notes.
+    HostKeyChordPublisher hostKeyChords;
+    MainController mainController { undoManager, chordsetArrayData, midiMessageBroadcaster, midiMessageBridge, hostKeyChords, chordsetDataFocusManager, stepDataFocusManager, chordRecommendModeManager, chordRecommendFilterManager, performanceModeRecommendManager, pageStateManager, { &pmPageStateManagers[0], &pmPageStateManagers[1] } };
     LibrarySelectionSync librarySelectionSync { sequenceDataList, sequenceDataSelector, sequenceDataFocusManager,
                                                 chordsetArrayData, chordsetDataSelector, chordsetDataFocusManager };
     PluginState pluginState { undoManager, sequenceDataSelector, sequenceDataFocusManager, chordsetDataSelector,
                               chordsetDataFocusManager, stepDataFocusManager, librarySelectionSync };
     RecommendationPageCounter recommendationPageCounter { chordRecommendFilterManager, performanceModeRecommendManager, pageStateManager, { &pmPageStateManagers[0], &pmPageStateManagers[1] } };
+    HostKeyChordFeeder hostKeyChordFeeder { mainController, chordRecommendModeManager, chordRecommendFilterManager, performanceModeRecommendManager, { &pageStateManager, &pmPageStateManagers[0], &pmPageStateManagers[1] }, chordsetDataFocusManager };
 
     // Playback of the working sequence and live recording into it
     PlaybackSequencePublisher playbackSequence;
@@ -84,6 +89,7 @@ struct InstanceGraph
     SequencerTiming timing;
 
     NewSoundingNotes newSoundingNotes { NoteArrays::maxNewSoundingNotesPerBlock };
+    HostKeyActions hostKeyActions { MidiMessageBroadcaster::queueCapacity };
     RecordSlots recordSlots;
     // The sequencer's notes carry the sequence focus manager (the holder of the working
     // sequence) as their source tag.

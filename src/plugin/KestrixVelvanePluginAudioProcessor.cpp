@@ -25,6 +25,7 @@ KestrixVelvanePluginAudioProcessor::KestrixVelvanePluginAudioProcessor (EditorFa
 
     completeStartUp();
     previewSounds->installInto (graph.previewSynth);
+    shortBlockMidi.ensureSize ((size_t) NoteArrays::midiBytesPerBlock);
 }
 
 void KestrixVelvanePluginAudioProcessor::completeStartUp()
@@ -43,6 +44,7 @@ void KestrixVelvanePluginAudioProcessor::completeStartUp()
 
     graph.undoManager->clearUndoHistory();
     graph.playbackSequenceFeeder.publishNow();
+    graph.mainController.publishHostKeyChords();
 }
 
 KestrixVelvanePluginAudioProcessor::~KestrixVelvanePluginAudioProcessor()
@@ -78,6 +80,13 @@ void KestrixVelvanePluginAudioProcessor::processBlock (juce::AudioBuffer<float>&
     clearOutputsWithoutInput (buffer); // 2
     handOffHostMidi (midi); // 3, 4
 
+    if (buffer.getNumSamples() == 0)
+    {
+        // No time passes and no event fits; the keys' chords start in the next block.
+        actOnHostKeys();
+        return;
+    }
+
     const auto wasPlaying = graph.sequenceStateManager.isPlaying();
     followTransport(); // 5
     const auto blockSteps = advanceClock (buffer.getNumSamples()); // 6
@@ -87,7 +96,9 @@ void KestrixVelvanePluginAudioProcessor::processBlock (juce::AudioBuffer<float>&
     midi.ensureSize ((size_t) NoteArrays::midiBytesPerBlock);
     advanceStep (midi, blockSteps); // 7
     runNotePhases (midi, blockSteps); // 8, 9, 10
+    actOnHostKeys();
     cleanUpAfterStop (midi, wasPlaying); // 11
+    keepEventsInsideBlock (midi, buffer.getNumSamples());
     renderPreview (buffer, midi); // 12
     graph.stepSequencer.postFinishedRecordings();
 
@@ -105,10 +116,74 @@ void KestrixVelvanePluginAudioProcessor::clearOutputsWithoutInput (juce::AudioBu
 
 void KestrixVelvanePluginAudioProcessor::handOffHostMidi (juce::MidiBuffer& midi)
 {
-    if (!midi.isEmpty())
-        graph.midiMessageBroadcaster.post (midi);
+    if (midi.isEmpty())
+        return;
 
+    auto& broadcaster = graph.midiMessageBroadcaster;
+    for (const auto metadata : midi)
+    {
+        takeHostKey (metadata);
+        broadcaster.handOver (metadata);
+    }
+
+    broadcaster.endBlock();
+    broadcaster.askForDelivery();
     midi.clear();
+}
+
+void KestrixVelvanePluginAudioProcessor::takeHostKey (const juce::MidiMessageMetadata& metadata)
+{
+    if (metadata.numBytes != 3)
+        return;
+
+    const auto status = metadata.data[0] & 0xf0;
+    const int key = metadata.data[1] & 0x7f;
+    const auto isNoteOn = status == 0x90 && metadata.data[2] > 0;
+    if (!isNoteOn && status != 0x80 && status != 0x90)
+        return;
+
+    HostKeyAction action { graph.mainController.getKeySource (key), isNoteOn, {} };
+
+    if (isNoteOn)
+    {
+        // Offline, a key plays from the lists as every earlier key left them; in real time it
+        // plays from what the message thread has published so far, and never waits for it.
+        if (isNonRealtime())
+            catchUpWithHandedOverKeys();
+
+        action.chord = graph.hostKeyChords.acquireLatest().keys[(size_t) key];
+    }
+
+    if (!graph.hostKeyActions.add (action))
+        graph.noteArrays.refuse (action.chord.noteCount);
+}
+
+void KestrixVelvanePluginAudioProcessor::catchUpWithHandedOverKeys()
+{
+    auto& broadcaster = graph.midiMessageBroadcaster;
+    if (broadcaster.hasDeliveredAll())
+        return;
+
+    if (juce::MessageManager::existsAndIsCurrentThread())
+    {
+        broadcaster.deliverPending();
+        return;
+    }
+
+    broadcaster.askForDelivery();
+    broadcaster.awaitDelivery (offlineCatchUpTimeoutMs);
+}
+
+void KestrixVelvanePluginAudioProcessor::actOnHostKeys()
+{
+    if (graph.hostKeyActions.isEmpty())
+        return;
+
+    {
+        const juce::SpinLock::ScopedLockType lock (graph.noteArrays.lock);
+        graph.midiMessageBridge.actOnHostKeys (graph.hostKeyActions);
+    }
+    graph.hostKeyActions.clearQuick();
 }
 
 void KestrixVelvanePluginAudioProcessor::followTransport()
@@ -149,6 +224,21 @@ void KestrixVelvanePluginAudioProcessor::runNotePhases (juce::MidiBuffer& midi, 
 void KestrixVelvanePluginAudioProcessor::cleanUpAfterStop (juce::MidiBuffer& midi, bool wasPlaying)
 {
     graph.stepSequencer.cleanUpAfterStop (midi, wasPlaying);
+}
+
+void KestrixVelvanePluginAudioProcessor::keepEventsInsideBlock (juce::MidiBuffer& midi, int numSamples)
+{
+    // Note-ons go to sample 1, after the note-offs at sample 0. A one-sample block has no sample
+    // 1: there its note-ons go to sample 0, still after the note-offs.
+    if (numSamples > MidiMessageBridge::noteOnSamplePosition || midi.isEmpty())
+        return;
+
+    shortBlockMidi.clear();
+    for (const auto metadata : midi)
+        shortBlockMidi.addEvent (metadata.data, metadata.numBytes, juce::jmin (metadata.samplePosition, numSamples - 1));
+
+    midi.clear();
+    midi.addEvents (shortBlockMidi, 0, -1, 0);
 }
 
 void KestrixVelvanePluginAudioProcessor::renderPreview (juce::AudioBuffer<float>& buffer, const juce::MidiBuffer& midi)
@@ -203,8 +293,9 @@ void KestrixVelvanePluginAudioProcessor::setStateInformation (const void* data, 
     graph.pluginState.setStateInformation (data, sizeInBytes);
 
     // A host may render straight after restoring a project: the audio thread gets the restored
-    // sequence now rather than on the next turn of the message loop.
+    // sequence and key chords now rather than on the next turn of the message loop.
     graph.playbackSequenceFeeder.publishNow();
+    graph.mainController.publishHostKeyChords();
 }
 
 } // namespace chord_velvane

@@ -55,6 +55,10 @@ public:
 
     static constexpr int numPreviewVoices = 16;
 
+    /** The longest an offline block waits for the message thread to handle the keys before it
+        (a host may keep its main thread busy while it renders). */
+    static constexpr int offlineCatchUpTimeoutMs = 500;
+
     /** The instance's objects, for the editor (which owns none of them) and for tests. */
     InstanceGraph& getInstanceGraph() noexcept { return graph; }
 
@@ -64,11 +68,15 @@ private:
     // processBlock phases, in the order they run
     void clearOutputsWithoutInput (juce::AudioBuffer<float>&) const;
     void handOffHostMidi (juce::MidiBuffer&);
+    void takeHostKey (const juce::MidiMessageMetadata&);
+    void catchUpWithHandedOverKeys();
+    void actOnHostKeys();
     void followTransport();
     double advanceClock (int numSamples);
     void advanceStep (juce::MidiBuffer&, double blockSteps);
     void runNotePhases (juce::MidiBuffer&, double blockSteps);
     void cleanUpAfterStop (juce::MidiBuffer&, bool wasPlaying);
+    void keepEventsInsideBlock (juce::MidiBuffer&, int numSamples);
     void renderPreview (juce::AudioBuffer<float>&, const juce::MidiBuffer&);
 
     void completeStartUp();
@@ -85,6 +93,9 @@ private:
     SharedControllerPointer sharedController;
     InstanceGraph graph { sharedController->getSequenceDataList(), sharedController->getChordsetArrayData() };
     juce::SharedResourcePointer<PreviewSoundLibrary> previewSounds;
+
+    // Audio thread: where a block too short for its note-ons is rebuilt (reserved up front)
+    juce::MidiBuffer shortBlockMidi;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KestrixVelvanePluginAudioProcessor)
 };

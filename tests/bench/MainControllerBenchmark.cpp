@@ -1,5 +1,6 @@
-// Time from a MIDI key reaching the controller on the message thread to its chord's notes being
-// scheduled on the note bridge (the hand-off through the message queue is not included).
+// Time the message thread takes to handle a MIDI key: its side effects (undo transaction, focus,
+// override) and publishing again what every key plays. The key's notes are scheduled by the
+// audio thread; the hand-off through the message queue is not included.
 
 #include "plugin/KestrixVelvanePluginAudioProcessor.h"
 
@@ -10,7 +11,7 @@ using namespace chord_velvane;
 namespace
 {
 
-void keyToScheduledNotes (benchmark::State& state)
+void keyHandledOnMessageThread (benchmark::State& state)
 {
     const auto key = (int) state.range (0);
     KestrixVelvanePluginAudioProcessor processor;
@@ -22,7 +23,6 @@ void keyToScheduledNotes (benchmark::State& state)
         controller.handleMidiMessages (press);
 
         state.PauseTiming();
-        processor.getInstanceGraph().midiMessageBridge.cancel (controller.getKeySource (key));
         processor.getInstanceGraph().undoManager->clearUndoHistory();
         state.ResumeTiming();
     }
@@ -31,4 +31,4 @@ void keyToScheduledNotes (benchmark::State& state)
 } // namespace
 
 // 48: a chord-stock slot; 74: a Standard-mode recommendation.
-BENCHMARK (keyToScheduledNotes)->Arg (48)->Arg (74)->Unit (benchmark::kMicrosecond);
+BENCHMARK (keyHandledOnMessageThread)->Arg (48)->Arg (74)->Unit (benchmark::kMicrosecond);

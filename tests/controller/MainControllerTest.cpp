@@ -10,8 +10,9 @@ using namespace chord_velvane;
 namespace
 {
 
-/** One plug-in instance, driven through its controller's MIDI callback as the message thread
-    would after a processBlock hand-off. */
+/** One plug-in instance, its keys played through processBlock in an offline render run on the
+    message thread: the block schedules a key's chord (to start in the next block) and the
+    message thread's side of the keys is delivered at once. */
 class MainControllerTest : public ::testing::Test
 {
 protected:
@@ -20,16 +21,24 @@ protected:
     MainController& controller = graph.mainController;
     StepDataFocusManager& focus = graph.stepDataFocusManager;
 
+    void sendFromHost (std::initializer_list<juce::MidiMessage> messages)
+    {
+        juce::MidiBuffer midi;
+        for (const auto& message : messages)
+            midi.addEvent (message, 0);
+        runBlock (midi);
+        graph.midiMessageBroadcaster.deliverPending();
+    }
+
     void press (int key, int channel = 1)
     {
-        controller.handleMidiMessages ({ juce::MidiMessage::noteOn (channel, key, (juce::uint8) 90) });
+        sendFromHost ({ juce::MidiMessage::noteOn (channel, key, (juce::uint8) 90) });
     }
 
     void release (int key, int channel = 1, bool asZeroVelocityNoteOn = false)
     {
-        const auto message = asZeroVelocityNoteOn ? juce::MidiMessage::noteOn (channel, key, (juce::uint8) 0)
-                                                  : juce::MidiMessage::noteOff (channel, key);
-        controller.handleMidiMessages ({ message });
+        sendFromHost ({ asZeroVelocityNoteOn ? juce::MidiMessage::noteOn (channel, key, (juce::uint8) 0)
+                                             : juce::MidiMessage::noteOff (channel, key) });
     }
 
     /** Note numbers scheduled for input key k, in scheduling order. */
@@ -58,12 +67,11 @@ protected:
         return arrays.scheduled.size();
     }
 
-    /** Starts the scheduled notes, as the next audio block would. */
-    juce::MidiBuffer runBlock()
+    /** Runs a block: starts the scheduled notes and returns what the block sent. */
+    juce::MidiBuffer runBlock (juce::MidiBuffer midi = {})
     {
         juce::AudioBuffer<float> buffer (2, 512);
         buffer.clear();
-        juce::MidiBuffer midi;
         processor.processBlock (buffer, midi);
         return midi;
     }
@@ -76,6 +84,7 @@ protected:
     void SetUp() override
     {
         processor.setPlayConfigDetails (2, 2, 48000.0, 512);
+        processor.setNonRealtime (true);
         processor.prepareToPlay (48000.0, 512);
     }
 };
@@ -123,8 +132,7 @@ TEST_F (MainControllerTest, KeysOutsideTheStandardMapDoNothing)
     EXPECT_EQ (focus.getFocusList(), focusBefore);
     EXPECT_EQ (focus.getOverride(), nullptr);
 
-    controller.handleMidiMessages ({ juce::MidiMessage::controllerEvent (1, 64, 127),
-                                     juce::MidiMessage::pitchWheel (1, 0) });
+    sendFromHost ({ juce::MidiMessage::controllerEvent (1, 64, 127), juce::MidiMessage::pitchWheel (1, 0) });
     EXPECT_EQ (totalScheduled(), 0);
 }
 
@@ -236,6 +244,24 @@ TEST_F (MainControllerTest, PerformanceMapPlaysBothPanesAndPagesTheInactiveOne)
     }
 }
 
+TEST_F (MainControllerTest, EachKeyOfAnOfflineBlockPlaysFromTheListsTheKeysBeforeItLeft)
+{
+    graph.chordRecommendModeManager.setMode (ChordRecommendModeManager::performanceMode);
+    auto& performance = graph.performanceModeRecommendManager;
+    stockSlot (0)->setNotes ({ 48, 52, 55 });
+    performance.getFilterModeManager (0).setMode (StandardFilterModeManager::voicingFilter);
+    press (48);
+    ASSERT_EQ (performance.getNumShown (1), 0);
+
+    // Key 72 fills the right pane from the chord it plays; key 96, in the same block, plays from
+    // that pane, which held nothing when the block began.
+    sendFromHost ({ juce::MidiMessage::noteOn (1, 72, (juce::uint8) 90), juce::MidiMessage::noteOn (1, 96, (juce::uint8) 90) });
+    const auto rightChord = performance.getPerformanceChord (1, 0);
+    ASSERT_GT (rightChord->getNumNotes(), 0);
+    EXPECT_EQ (scheduledFor (96), rightChord->getNoteNumbers());
+    EXPECT_EQ (focus.getOverride(), rightChord);
+}
+
 TEST_F (MainControllerTest, ARecommendationKeyHeldAcrossAModeChangeIsStillReleased)
 {
     // Key 90 plays a Standard item; in Performance mode it lies between the two panes' keys.
@@ -258,8 +284,7 @@ TEST_F (MainControllerTest, ARecommendationKeyHeldAcrossAModeChangeIsStillReleas
 
 TEST_F (MainControllerTest, ANoteOnAndOffInOneBatchLeaveTheChordSoundingUntilCut)
 {
-    controller.handleMidiMessages ({ juce::MidiMessage::noteOn (1, 48, (juce::uint8) 100),
-                                     juce::MidiMessage::noteOff (1, 48) });
+    sendFromHost ({ juce::MidiMessage::noteOn (1, 48, (juce::uint8) 100), juce::MidiMessage::noteOff (1, 48) });
     const auto ons = runBlock();
     EXPECT_EQ (ons.getNumEvents(), stockSlot (0)->getNumNotes());
 

@@ -81,6 +81,15 @@ stop_app() {
 
 settle() { sleep "${1:-0.4}"; }
 
+# Waits (up to 10 s, for a loaded machine) until the file holds the text.
+await_file_contains() { # await_file_contains <file> <text>
+    for _ in $(seq 1 50); do
+        grep -q "$2" "$1" 2>/dev/null && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
 # Waits (up to 10 s, for a loaded machine) until the app's window is at least this wide.
 await_window_width() { # await_window_width <minimum width>
     for _ in $(seq 1 50); do

@@ -92,7 +92,7 @@ type_text "Session Two Bars"
 key Return
 click standard "/SequenceGroup/Save_As"
 settle 0.5
-check "sequencer.xml has the sequence" grep -q "Session Two Bars" "$LIBRARY/sequencer.xml"
+check "sequencer.xml has the sequence" await_file_contains "$LIBRARY/sequencer.xml" "Session Two Bars"
 
 note "the chordset is saved under a new name"
 click standard "/ChordsetGroup/ChordsetComboBox"
@@ -101,7 +101,7 @@ type_text "Session Set"
 key Return
 click standard "/ChordsetGroup/Save_As"
 settle 0.5
-check "chordsetarray.xml has the chordset" grep -q "Session Set" "$LIBRARY/chordsetarray.xml"
+check "chordsetarray.xml has the chordset" await_file_contains "$LIBRARY/chordsetarray.xml" "Session Set"
 
 note "Performance mode: chords played with recording on go into the chord stock"
 click_at $(where standard "/RecommendModeGroup/ComboBox" 142 13)

@@ -46,6 +46,11 @@ std::ostream& operator<< (std::ostream& out, const NoteEvent& e)
                << " @" << e.samplePosition;
 }
 
+std::ostream& operator<< (std::ostream& out, const BlockEvent& e)
+{
+    return out << "block " << e.block << ": " << e.event;
+}
+
 NoteEvent noteOnAt1 (int note, int velocity) { return { true, 1, note, velocity, 1 }; }
 NoteEvent noteOffAt0 (int note) { return { false, 1, note, 0, 0 }; }
 

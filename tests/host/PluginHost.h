@@ -35,6 +35,17 @@ struct NoteEvent
 
 std::ostream& operator<< (std::ostream&, const NoteEvent&);
 
+/** A note event with the index of the block that sent it. */
+struct BlockEvent
+{
+    int block = 0;
+    NoteEvent event;
+
+    bool operator== (const BlockEvent& other) const { return block == other.block && event == other.event; }
+};
+
+std::ostream& operator<< (std::ostream&, const BlockEvent&);
+
 /** A note-on as the plug-in sends it: channel 1, sample 1. */
 NoteEvent noteOnAt1 (int note, int velocity);
 /** A note-off as the plug-in sends it: channel 1, sample 0. */

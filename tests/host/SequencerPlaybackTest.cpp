@@ -15,19 +15,6 @@ using namespace chord_velvane::host_test;
 namespace
 {
 
-struct TimedEvent
-{
-    int block;
-    NoteEvent event;
-
-    bool operator== (const TimedEvent& other) const { return block == other.block && event == other.event; }
-};
-
-std::ostream& operator<< (std::ostream& out, const TimedEvent& e)
-{
-    return out << "block " << e.block << ": " << e.event;
-}
-
 class HostSequencer : public ::testing::Test
 {
 protected:
@@ -50,9 +37,9 @@ protected:
 
     /** Runs blocks with the transport as it is and collects the plug-in's MIDI, ordered within
         each block (the order of simultaneous events is not part of the contract). */
-    std::vector<TimedEvent> run (int firstBlock, int numBlocks)
+    std::vector<BlockEvent> run (int firstBlock, int numBlocks)
     {
-        std::vector<TimedEvent> events;
+        std::vector<BlockEvent> events;
         for (int block = firstBlock; block < firstBlock + numBlocks; ++block)
         {
             auto blockEvents = host.runBlock();
@@ -77,7 +64,7 @@ TEST_F (HostSequencer, StepsSoundAtTheirBlocksAndGateLengthsEndThem)
     // Step s begins in the first block whose start is at or past s * 6000 samples; a note ends
     // in the block where its gate length, counted down by 512 / 6000 steps per block from the
     // block after its start, runs out: 12 blocks for one step, 24 for two.
-    const std::vector<TimedEvent> expected {
+    const std::vector<BlockEvent> expected {
         { 0, noteOnAt1 (60, 90) },
         { 0, noteOnAt1 (64, 80) },
         { 12, noteOffAt0 (64) },
@@ -105,7 +92,7 @@ TEST_F (HostSequencer, FollowsTheHostPositionWhenStartedInsideABar)
     const auto events = run (0, 13);
 
     // Step 9 begins at sample 54000, 6000 samples (11.72 blocks) later: the 12th block on.
-    const std::vector<TimedEvent> expected {
+    const std::vector<BlockEvent> expected {
         { 0, noteOnAt1 (62, 100) },
         { 12, noteOffAt0 (62) },
         { 12, noteOnAt1 (65, 100) },
@@ -118,10 +105,10 @@ TEST_F (HostSequencer, AHostStopEndsTheStepNotesAtOnce)
     useSequence (1, { { 0, 0, { 60, 100, 16 } } });
 
     host.playHead.playing = true;
-    EXPECT_EQ (run (0, 20), (std::vector<TimedEvent> { { 0, noteOnAt1 (60, 100) } }));
+    EXPECT_EQ (run (0, 20), (std::vector<BlockEvent> { { 0, noteOnAt1 (60, 100) } }));
 
     host.playHead.playing = false;
-    EXPECT_EQ (run (20, 30), (std::vector<TimedEvent> { { 20, noteOffAt0 (60) } }));
+    EXPECT_EQ (run (20, 30), (std::vector<BlockEvent> { { 20, noteOffAt0 (60) } }));
 }
 
 TEST_F (HostSequencer, TwoPagesPlayOneAfterTheOther)
@@ -131,10 +118,10 @@ TEST_F (HostSequencer, TwoPagesPlayOneAfterTheOther)
     host.playHead.playing = true;
     const auto events = run (0, 380);
 
-    std::vector<TimedEvent> noteOns;
+    std::vector<BlockEvent> noteOns;
     std::copy_if (events.begin(), events.end(), std::back_inserter (noteOns), [] (const auto& e)
                   { return e.event.isOn; });
-    const std::vector<TimedEvent> expected {
+    const std::vector<BlockEvent> expected {
         { 0, noteOnAt1 (60, 100) }, // bar 1: page 0
         { 188, noteOnAt1 (72, 100) }, // bar 2: page 1
         { 375, noteOnAt1 (60, 100) }, // bar 3: page 0 again (sample 192000 starts block 375)
@@ -155,12 +142,12 @@ TEST (HostSequencerTiming, FollowsTheHostSampleRateAndTempo)
 
     host.playHead.bpm = 90.0;
     host.playHead.playing = true;
-    std::vector<TimedEvent> events;
+    std::vector<BlockEvent> events;
     for (int block = 0; block < 60; ++block)
         for (const auto& e : host.runBlock())
             events.push_back ({ block, e });
 
-    const std::vector<TimedEvent> expected {
+    const std::vector<BlockEvent> expected {
         { 0, noteOnAt1 (60, 100) },
         { 29, noteOffAt0 (60) },
         { 29, noteOnAt1 (62, 100) },
