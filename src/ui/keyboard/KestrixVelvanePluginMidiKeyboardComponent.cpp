@@ -4,6 +4,8 @@
 #include "model/editing/StepPlacement.h"
 #include "model/editing/UndoConvention.h"
 #include "ui/look/ThemeColours.h"
+#include "ui/widgets/AccessibleControl.h"
+#include "ui/widgets/NoteNames.h"
 
 #include <array>
 
@@ -62,7 +64,15 @@ KestrixVelvanePluginMidiKeyboardComponent::~KestrixVelvanePluginMidiKeyboardComp
 
 std::unique_ptr<juce::AccessibilityHandler> KestrixVelvanePluginMidiKeyboardComponent::createAccessibilityHandler()
 {
-    return std::make_unique<juce::AccessibilityHandler> (*this, juce::AccessibilityRole::group);
+    // The screen reader reads the notes the keys show after the title: "Keyboard, C3 E3 G3".
+    return std::make_unique<juce::AccessibilityHandler> (*this, juce::AccessibilityRole::group, juce::AccessibilityActions(),
+                                                         createReadOnlyValue ([this]
+                                                                              { return shownNotesText(); }));
+}
+
+juce::String KestrixVelvanePluginMidiKeyboardComponent::shownNotesText() const
+{
+    return shownNotes.isEmpty() ? juce::String ("no notes") : noteNamesText (shownNotes);
 }
 
 void KestrixVelvanePluginMidiKeyboardComponent::resized()
@@ -240,10 +250,14 @@ void KestrixVelvanePluginMidiKeyboardComponent::stopObservingItems()
 
 void KestrixVelvanePluginMidiKeyboardComponent::updateShownNotes()
 {
+    const auto before = shownNotes;
     shownNotes.clearQuick();
     for (const auto& item : observedItems)
         for (const auto note : item->getNoteNumbers())
             shownNotes.addIfNotAlreadyThere (note);
+
+    if (shownNotes != before)
+        notifyValueChanged (*this);
 }
 
 } // namespace chord_velvane::ui::simple

@@ -41,6 +41,9 @@ public:
     /** The distinct notes of the focused items, in the order the items hold them. */
     const juce::Array<int>& getShownNotes() const noexcept { return shownNotes; }
 
+    /** The shown notes as a screen reader reads them ("C3 E3 G3", or "no notes"). */
+    juce::String shownNotesText() const;
+
     /** 1 when the gesture's press added its note, −1 when it removed it, 0 before any press. */
     int getDragMode() const noexcept { return dragMode; }
 

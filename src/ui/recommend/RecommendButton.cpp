@@ -3,20 +3,10 @@
 #include "chords/ChordLabel.h"
 #include "model/editing/StepDataDroppableComponent.h"
 #include "ui/look/ThemeColours.h"
+#include "ui/widgets/NoteNames.h"
 
 namespace chord_velvane::ui::simple
 {
-
-juce::String noteNamesOf (const juce::Array<int>& noteNumbers)
-{
-    constexpr int octaveOfMiddleC = 3;
-    juce::StringArray names;
-
-    for (auto note : noteNumbers)
-        names.add (juce::MidiMessage::getMidiNoteName (note, true, true, octaveOfMiddleC));
-
-    return names.joinIntoString (" ");
-}
 
 RecommendButton::RecommendButton (const RecommendPanelContext& contextToUse,
                                   PageStateManager& pagesToUse,
@@ -31,7 +21,6 @@ RecommendButton::RecommendButton (const RecommendPanelContext& contextToUse,
     , itemsPerPage (numItemsPerPage)
     , noteOnTransactionName (transactionName)
 {
-    makeKeyboardFocusable (*this);
     context.stepFocus.addListener (this);
     pages.addListener (this);
     context.keyScale.addListener (this);
@@ -91,12 +80,11 @@ void RecommendButton::currentPageChanged (int) { showCurrentSlot(); }
 
 void RecommendButton::chordNotesChanged()
 {
-    tooltipText = noteNamesOf (chord->getNoteNumbers());
+    tooltipText = noteNamesText (chord->getNoteNumbers());
     setButtonText (chord->getName());
 
     const auto number = pages.getCurrentPage() * itemsPerPage + position + 1;
-    const auto content = chord->isEmpty() ? juce::String ("empty") : chord->getName();
-    setAccessibleTitle (*this, getListName() + " " + juce::String (number) + ": " + content);
+    setAccessibleTitle (*this, chordPlaceTitle (getListName() + " " + juce::String (number), chord->isEmpty(), chord->getName()));
     repaint();
 }
 
@@ -133,7 +121,7 @@ void RecommendButton::mouseExit (const juce::MouseEvent& e)
 
 void RecommendButton::mouseDown (const juce::MouseEvent& e)
 {
-    if (chord->isEmpty() || keyboardPress.isHeld())
+    if (chord->isEmpty() || isHeldByKeyboard())
         return;
 
     juce::TextButton::mouseDown (e);
@@ -183,7 +171,7 @@ void RecommendButton::mouseDrag (const juce::MouseEvent& e)
 
 void RecommendButton::mouseUp (const juce::MouseEvent& e)
 {
-    if (playingChord == nullptr || keyboardPress.isHeld())
+    if (playingChord == nullptr || isHeldByKeyboard())
         return;
 
     juce::TextButton::mouseUp (e);
@@ -199,34 +187,6 @@ void RecommendButton::mouseUp (const juce::MouseEvent& e)
         showTooltip (e, tooltipText);
     else
         hideTooltip();
-}
-
-//==============================================================================
-bool RecommendButton::keyPressed (const juce::KeyPress& key)
-{
-    return keyboardPress.keyPressed (key) || juce::TextButton::keyPressed (key);
-}
-
-bool RecommendButton::keyStateChanged (bool isKeyDown)
-{
-    return keyboardPress.keyStateChanged() || juce::TextButton::keyStateChanged (isKeyDown);
-}
-
-void RecommendButton::focusLost (FocusChangeType cause)
-{
-    keyboardPress.release();
-    juce::TextButton::focusLost (cause);
-}
-
-std::unique_ptr<juce::AccessibilityHandler> RecommendButton::createAccessibilityHandler()
-{
-    return createChordButtonHandler (
-        *this, [this]
-        { startPlaying(); },
-        [this]
-        { stopPlaying(); },
-        [this]
-        { return isDrawnPressed(); });
 }
 
 void RecommendButton::dropOntoTargetUnderMouse (const juce::MouseEvent& e)

@@ -4,7 +4,7 @@
 #include "ui/look/RecommendLooks.h"
 #include "ui/recommend/RecommendButtonColours.h"
 #include "ui/recommend/RecommendPanelContext.h"
-#include "ui/widgets/AccessibleControl.h"
+#include "ui/widgets/KeyboardPlayableButton.h"
 #include "ui/widgets/MidiFileDragOut.h"
 
 namespace chord_velvane::ui::simple
@@ -14,7 +14,7 @@ namespace chord_velvane::ui::simple
     one slot of its list's current page, plays it while pressed (making it the current chord),
     shows its note names as a tooltip, and drops it onto chord-stock slots and steps or drags it
     out of the window as a MIDI file. Buttons whose slot holds no notes draw and do nothing. */
-class RecommendButton : public juce::TextButton
+class RecommendButton : public KeyboardPlayableButton
     , private BaseStepData::Listener
     , private StepDataFocusManager::Listener
     , private PageStateManager::Listener
@@ -48,12 +48,6 @@ public:
     void mouseDrag (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
 
-    // Keyboard and screen reader: Space or Return plays the chord while held, as a press does.
-    bool keyPressed (const juce::KeyPress&) override;
-    bool keyStateChanged (bool isKeyDown) override;
-    void focusLost (FocusChangeType) override;
-    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
-
 protected:
     /** itemsPerPage: 32 for Standard, 16 for a Performance pane; the transaction names the class
         ("SMRecommendButton: Note On"). */
@@ -85,6 +79,9 @@ private:
     void chordNotesChanged();
     bool startPlaying();
     void stopPlaying();
+    void pressFromKeyboard() override { startPlaying(); }
+    void releaseFromKeyboard() override { stopPlaying(); }
+    bool isSelectedForAccessibility() const override { return isDrawnPressed(); }
     void forgetPlayingChord();
     void showTooltip (const juce::MouseEvent&, const juce::String& tip);
     void hideTooltip();
@@ -101,17 +98,9 @@ private:
     std::shared_ptr<BaseStepData> playingChord; // the chord pressed, until the release
     juce::String tooltipText;
     MidiFileDragOut dragOut;
-    KeyboardPress keyboardPress { [this]
-                                  { startPlaying(); },
-                                  [this]
-                                  { stopPlaying(); } };
     RecommendButtonLook look { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RecommendButton)
 };
-
-/** The note names of a chord in note order, sharps and octave numbers with note 60 as "C3",
-    separated by blanks ("C3 E3 G3"). */
-juce::String noteNamesOf (const juce::Array<int>& noteNumbers);
 
 } // namespace chord_velvane::ui::simple

@@ -27,15 +27,15 @@ ChordsetGroup::ChordsetGroup (ChordsetArrayData& library,
     { saveAs(); };
     saveButton.onClick = [this]
     { save(); };
-    deleteButton.setTitle ("Delete");
     deleteButton.onClick = [this]
     { askToDelete(); };
 
+    makeAccessibleControl (saveAsButton, "Save chordset as");
+    makeAccessibleControl (saveButton, "Save chordset");
+    makeAccessibleControl (deleteButton, "Delete chordset");
+
     for (auto* button : { &saveAsButton, &saveButton, &deleteButton })
-    {
         button->setLookAndFeel (&buttonLook);
-        makeKeyboardFocusable (*button);
-    }
 
     for (auto* child : std::initializer_list<juce::Component*> { &title, &comboBox, &saveAsButton, &saveButton, &deleteButton })
         addAndMakeVisible (child);
