@@ -61,3 +61,22 @@ TEST_F (HostedEditor, OpensAtItsSizeClosesAndReopens)
 }
 
 } // namespace
+
+namespace
+{
+TEST (HostedEditorOnDesktop, Experiment)
+{
+    if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
+        GTEST_SKIP();
+    HostedInstance instance;
+    ASSERT_TRUE (instance.isLoaded());
+    auto window = std::make_unique<juce::DocumentWindow> ("host", juce::Colours::black, juce::DocumentWindow::allButtons);
+    window->setUsingNativeTitleBar (true);
+    window->setContentOwned (instance.get().createEditor(), true);
+    window->setVisible (true);
+    pumpMessages (2000);
+    std::cout << "window " << window->getBounds().toString() << std::endl;
+    window.reset();
+    pumpMessages (200);
+}
+}
