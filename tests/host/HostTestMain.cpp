@@ -3,6 +3,7 @@
 // written before any test creates a plug-in instance, because the plug-in reads them only when
 // its first instance is created.
 
+#include "InteractiveHost.h"
 #include "LibraryFixture.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -12,7 +13,7 @@
 #include <iostream>
 
 #if JUCE_LINUX
- #include <X11/Xlib.h>
+#include <X11/Xlib.h>
 #endif
 
 namespace
@@ -57,6 +58,15 @@ private:
 
 int main (int argc, char** argv)
 {
+    const WindowManagerAtoms windowManagerAtoms;
+
+    // The end-to-end session's host: the caller chooses the home folder.
+    if (argc > 1 && std::string (argv[1]) == "--interactive-host")
+    {
+        const juce::ScopedJuceInitialiser_GUI juceInitialiser;
+        return chord_velvane::host_test::runInteractiveHost();
+    }
+
     char pattern[] = "/tmp/cv-host-home-XXXXXX";
     const char* folder = ::mkdtemp (pattern);
     if (folder != nullptr)
@@ -66,7 +76,6 @@ int main (int argc, char** argv)
     }
 
     ::testing::InitGoogleTest (&argc, argv);
-    const WindowManagerAtoms windowManagerAtoms;
     const juce::ScopedJuceInitialiser_GUI juceInitialiser;
 
     if (folder == nullptr || !chord_velvane::host_test::library_fixture::write())
