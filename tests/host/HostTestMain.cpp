@@ -60,11 +60,17 @@ int main (int argc, char** argv)
 {
     const WindowManagerAtoms windowManagerAtoms;
 
-    // The end-to-end session's host: the caller chooses the home folder.
+    // The end-to-end sessions' helpers: the caller chooses the home folder.
     if (argc > 1 && std::string (argv[1]) == "--interactive-host")
     {
         const juce::ScopedJuceInitialiser_GUI juceInitialiser;
         return chord_velvane::host_test::runInteractiveHost();
+    }
+
+    if (argc > 2 && std::string (argv[1]) == "--file-drag-source")
+    {
+        const juce::ScopedJuceInitialiser_GUI juceInitialiser;
+        return chord_velvane::host_test::runFileDragSource (argv[2]);
     }
 
     char pattern[] = "/tmp/cv-host-home-XXXXXX";

@@ -290,4 +290,56 @@ int runInteractiveHost()
     return 0;
 }
 
+namespace
+{
+    class FileDragSource : public juce::Component
+    {
+    public:
+        FileDragSource (const juce::String& pathToDrag, std::function<void()> whenDropped)
+            : path (pathToDrag)
+            , onDropped (std::move (whenDropped))
+        {
+            setSize (200, 100);
+        }
+
+        void paint (juce::Graphics& g) override
+        {
+            g.fillAll (juce::Colours::darkslategrey);
+            g.setColour (juce::Colours::white);
+            g.drawFittedText (juce::File (path).getFileName(), getLocalBounds(), juce::Justification::centred, 2);
+        }
+
+        void mouseDrag (const juce::MouseEvent& e) override
+        {
+            if (!dragging && e.getDistanceFromDragStart() > 4)
+                dragging = juce::DragAndDropContainer::performExternalDragDropOfFiles ({ path }, false, this, onDropped);
+        }
+
+    private:
+        juce::String path;
+        std::function<void()> onDropped;
+        bool dragging = false;
+    };
+} // namespace
+
+int runFileDragSource (const juce::String& path)
+{
+    bool dropped = false;
+    juce::DocumentWindow window ("File", juce::Colours::black, 0, true);
+    window.setUsingNativeTitleBar (true);
+    window.setContentOwned (new FileDragSource (path, [&]
+                                                { dropped = true; }),
+                            true);
+    window.setTopLeftPosition (0, 0);
+    window.setVisible (true);
+    std::cout << "ready" << std::endl;
+
+    while (!dropped)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
+    std::cout << "dropped" << std::endl;
+    return 0;
+}
+
 } // namespace chord_velvane::host_test

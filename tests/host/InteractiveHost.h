@@ -1,5 +1,7 @@
 #pragma once
 
+#include <juce_gui_basics/juce_gui_basics.h>
+
 namespace chord_velvane::host_test
 {
 
@@ -15,5 +17,9 @@ namespace chord_velvane::host_test
       new-instance <file>          a new instance restored from a saved state, window open
       quit */
 int runInteractiveHost();
+
+/** A small window that hands the file to whatever window it is dragged onto, as a file manager
+    does: a press inside it and a drag out start an external file drag. Quits after the drop. */
+int runFileDragSource (const juce::String& path);
 
 } // namespace chord_velvane::host_test
