@@ -62,6 +62,19 @@ note_ons() { grep -c '^on ' || true; }
 # The notes of the first chord in the MIDI (the note-ons of its first block), sorted.
 first_chord() { awk '$1 == "on" { if (b == "") b = $5; if ($5 == b) print $2 }' | sort -n | tr '\n' ' '; }
 
+# Whether the first two block numbers are one bar apart: at 120 BPM a bar is 2 s, 187.5 blocks
+# of 512 samples at 48 kHz.
+one_bar_apart() { # one_bar_apart "<block>\n<block>"
+    local first second
+    { read -r first; read -r second; } <<<"$1"
+    [ -n "$first" ] && [ -n "$second" ] || return 1
+    local blocks=$((second - first))
+    [ "$blocks" -ge 186 ] && [ "$blocks" -le 189 ]
+}
+
+# Whether step 1 shows that it holds notes (its centre square lit), whatever its focus.
+step_1_holds_notes() { [ "$(pixel "$1" 778 311)" = "81EACB" ]; }
+
 stop_host() {
     echo "$((COMMAND_ID + 1)) quit" >&3
     exec 3>&-
@@ -126,10 +139,38 @@ click standard "/UndoGroup/Redo"
 host play && settle 1.5 && host stop
 check "step 1 plays again after redo" [ "$(sent_midi | first_chord)" = "$step_chord" ]
 
+note "a second page: its chord plays one bar after step 1's"
+double_click_at $(where standard "/BarsGroup/BarButton2")
+settle 0.5
+click standard "/BarsGroup/BarButton2"
+drag $(where standard "${SM_BUTTON}#3") $(where standard "${STEPS}0")
+sent_midi >/dev/null # the drag's press auditioned the chord
+host play && settle 3 && host stop
+two_pages="$(sent_midi)"
+check "two chords, one bar apart" one_bar_apart "$(echo "$two_pages" | awk '$1 == "on" { print $5 }' | uniq | head -2)"
+click standard "/BarsGroup/BarButton1"
+
 note "the running direction changes with a click"
 before="$(shot host-before-direction)"
 click standard "/DirectionGroup/DownBtn"
 check "the down direction is lit" region_changed "$before" "$(shot host-direction)" 749 247 70 26
+
+note "Performance mode: chords played with recording on go into the chord stock and out to the host"
+click_at $(where standard "/RecommendModeGroup/ComboBox" 142 13)
+key Down Return
+settle 0.5
+make_layout performance --performance
+stock_before="$(shot host-performance)"
+sent_midi >/dev/null
+click performance "/ButtonsGroup/ChordsetRecordButton"
+press_at $(where performance "/LeftPMPane/PMRecommendButtonArea/PMRecommendButton")
+release
+click performance "/ButtonsGroup/ChordsetRecordButton"
+check "the played chord went out to the host" [ "$(sent_midi | note_ons)" -ge 3 ]
+check "and was recorded into the stock" region_changed "$stock_before" "$(shot host-recorded)" 9 616 1006 60
+click_at $(where performance "/RecommendModeGroup/ComboBox" 142 13)
+key Up Return
+settle 0.5
 
 note "the window closes and opens again with the same content"
 with_chord="$(shot host-with-chord)"
@@ -145,7 +186,7 @@ host save-state "$E2E_WORK/project-state.bin"
 check "the host kept a state" [ -s "$E2E_WORK/project-state.bin" ]
 host new-instance "$E2E_WORK/project-state.bin"
 find_window
-check "the restored window shows step 1's chord" region_unchanged "$with_chord" "$(shot host-restored)" 748 281 60 60
+check "the restored window shows step 1's chord" step_1_holds_notes "$(shot host-restored)"
 sent_midi >/dev/null
 host play && settle 1.5 && host stop
 check "the restored instance plays step 1's chord" [ "$(sent_midi | first_chord)" = "$step_chord" ]

@@ -214,7 +214,7 @@ namespace
             juce::StringArray lines;
             for (const auto& e : session.audioThread->takeSentMidi())
                 lines.add (describe (e));
-            return juce::File (argument).replaceWithText (lines.joinIntoString ("\n") + "\n");
+            return juce::File (argument).replaceWithText (lines.joinIntoString ("\n") + "\n", false, false, "\n");
         }
 
         if (command == "open-editor")
