@@ -9,6 +9,9 @@ build="${1:?build directory}"
 seconds="${2:-45}"
 
 source tools/sanitizer_options.sh
+# The targets share clang's ASan runtime as a shared library (as the sanitizer build's VST3 module
+# does), which must be loaded before everything else.
+asan_runtime="$(clang++ -print-file-name=libclang_rt.asan-x86_64.so)"
 mkdir -p "$build/fuzz-corpus" "$build/fuzz-artifacts"
 
 status=0
@@ -24,7 +27,7 @@ for fuzzer in "$build"/tests/fuzz/cv_fuzz_*; do
 
     echo "== fuzzing $name for ${seconds}s"
     log="$build/fuzz-artifacts/$name.log"
-    if ! "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+    if ! LD_PRELOAD="$asan_runtime" "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
             -artifact_prefix="$build/fuzz-artifacts/$name-" "${dictionary[@]}" \
             "$corpus" "tests/fuzz/corpus/$name" >"$log" 2>&1; then
         status=1
