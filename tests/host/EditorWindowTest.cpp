@@ -7,8 +7,9 @@ using namespace chord_velvane::host_test;
 namespace
 {
 
-/** The plug-in's window as a host opens it: through the VST3 view, which needs a display. */
-class HostedEditor : public ::testing::Test
+/** The plug-in's window as a host opens it: through the VST3 view or the LV2 UI, which need a
+    display. */
+class HostedEditor : public EachFormat
 {
 protected:
     void SetUp() override
@@ -17,7 +18,7 @@ protected:
             GTEST_SKIP() << "opening a plug-in window needs a display (run under xvfb-run)";
 
         juce::String error;
-        plugin = loadBuiltPlugin (error);
+        plugin = loadBuiltPlugin (GetParam(), error);
         ASSERT_NE (plugin, nullptr) << error;
     }
 
@@ -44,14 +45,14 @@ protected:
     std::unique_ptr<juce::AudioPluginInstance> plugin;
 };
 
-TEST_F (HostedEditor, OpensAtItsSizeClosesAndReopens)
+TEST_P (HostedEditor, OpensAtItsSizeClosesAndReopens)
 {
     EXPECT_TRUE (plugin->hasEditor());
     EXPECT_EQ (openAndClose(), juce::Rectangle<int> (1024, 800));
     EXPECT_EQ (openAndClose(), juce::Rectangle<int> (1024, 800));
 
     // The instance keeps working while and after the window is open.
-    HostedInstance instance;
+    HostedInstance instance { GetParam() };
     ASSERT_TRUE (instance.isLoaded()) << instance.getLoadError();
     std::unique_ptr<juce::AudioProcessorEditor> editor (instance.get().createEditor());
     ASSERT_NE (editor, nullptr);
@@ -59,5 +60,7 @@ TEST_F (HostedEditor, OpensAtItsSizeClosesAndReopens)
     editor.reset();
     EXPECT_FALSE (instance.chordOfKey (48).empty());
 }
+
+INSTANTIATE_FOR_EACH_FORMAT (HostedEditor);
 
 } // namespace

@@ -3,7 +3,8 @@
 #
 #   lv2_bundle_test.sh description <bundle folder> <plug-in URI>
 #       lv2info reads the bundle (and nothing from the user's ~/.lv2) without a warning or an
-#       error, finds an instrument, and the description has a MIDI input and a MIDI output.
+#       error, finds the instrument with its name, maker and release, and the description has a
+#       MIDI input and a MIDI output.
 #   lv2_bundle_test.sh build-step <bundle folder> <juce_lv2_helper>
 #       The build step that writes the description (it constructs the processor and its editor)
 #       runs in a copy of the bundle with an empty home folder and no display, writes the three
@@ -51,6 +52,8 @@ check_description() {
     if [ -d /usr/lib/lv2/core.lv2 ]; then
         grep -q "Class: *Instrument Plugin$" "$scratch/info.txt" || fail "the plug-in is not described as an instrument"
     fi
+
+    grep -q 'doap:revision "1.0.2"' "$scratch/description.ttl" || fail "the release 1.0.2 is missing"
 
     # The atom ports that carry MIDI, one each way.
     python3 - "$scratch/description.ttl" <<'PYTHON' || fail "the description lacks a MIDI input or output port"
