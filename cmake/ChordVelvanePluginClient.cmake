@@ -1,6 +1,6 @@
-# JUCE's plug-in wrappers trust what a host hands back from a saved project, so a damaged project
-# makes them read past the data, allocate without bound or throw across the host's call, before
-# the plug-in's own reader sees a byte:
+# Two of JUCE's plug-in wrappers are built from patched copies. Both trust what a host hands back
+# from a saved project, so a damaged project makes them read past the data, allocate without
+# bound or throw across the host's call, before the plug-in's own reader sees a byte:
 #
 # - The VST3 wrapper appends a trailer to the plug-in's state (an int64 zero, a value tree with
 #   the bypass value, its int64 size and "JUCEPrivateData") and, on restore, trusts the size it
@@ -9,8 +9,12 @@
 #   JUCE 7.0.5 and in upstream JUCE up to 8.0.12, so there is no upstream fix to take.
 # - The LV2 wrapper stores the state as JUCE base64 text, whose leading size fromBase64Encoding
 #   allocates unchecked (a negative or huge size throws std::bad_alloc out of the host's restore
-#   call). patches/juce_LV2_Client_state_text.patch refuses a text whose size is not a plain
+#   call). patches/juce_LV2_Client_host_data.patch refuses a text whose size is not a plain
 #   number that the text can hold.
+#
+# The LV2 patch also passes on the beat within the bar that hosts send with the transport
+# position (time:barBeat), which the wrapper drops: without the start of the bar the sequencer
+# does not follow the host's position and runs on its own clock from the host's start.
 #
 # The formats are therefore built from a copy of the plug-in client module with the patches
 # applied. Works with Debian's package and with an upstream checkout given as CV_JUCE_PATH.
@@ -26,7 +30,7 @@ function(cv_use_patched_plugin_client)
         PATTERN "juce_LV2_Client.cpp" EXCLUDE)
 
     _cv_patch_client_source("${original}" "${copy}" VST3/juce_VST3_Wrapper.cpp juce_VST3_Wrapper_state_trailer.patch)
-    _cv_patch_client_source("${original}" "${copy}" LV2/juce_LV2_Client.cpp juce_LV2_Client_state_text.patch)
+    _cv_patch_client_source("${original}" "${copy}" LV2/juce_LV2_Client.cpp juce_LV2_Client_host_data.patch)
 
     # Each format's sources (one per plug-in format, each guarded by its own switch) are taken
     # from the copy.
