@@ -132,6 +132,27 @@ print(len(onsets))' "$1"
 }
 check "the exported file holds the sequence's chords (two on page 1 and 2)" [ "$(midi_chords "$LIBRARY/ChordVelvanePlugin.mid")" -ge 2 ]
 
+note "a MIDI file dragged from another application onto the import area becomes the working sequence, in one undo step"
+/usr/bin/python3 -c 'import mido, sys
+f = mido.MidiFile(ticks_per_beat=480); t = mido.MidiTrack(); f.tracks.append(t)
+for chord in ([60, 64, 67], [65, 69, 72]):
+    for n in chord: t.append(mido.Message("note_on", note=n, velocity=100, time=0))
+    for i, n in enumerate(chord): t.append(mido.Message("note_off", note=n, velocity=0, time=480 if i == 0 else 0))
+f.save(sys.argv[1])' "$E2E_WORK/two-chords.mid"
+click standard "/BarsGroup/BarButton1"
+before="$(shot before-import)"
+"$E2E_BUILD/tests/host/cv_host_tests_artefacts/RelWithDebInfo/cv_host_tests" --file-drag-source "$E2E_WORK/two-chords.mid" \
+    >"$E2E_WORK/drag-source.log" 2>&1 &
+SOURCE_PID=$!
+await_file_contains "$E2E_WORK/drag-source.log" "^ready"
+sleep 1
+drag 100 50 $(where standard "/MainArea/MidiInputArea")
+imported="$(shot imported)"
+kill "$SOURCE_PID" 2>/dev/null; wait "$SOURCE_PID" 2>/dev/null
+check "step 5 holds the file's second chord" region_changed "$before" "$imported" 748 345 60 60
+click standard "/UndoGroup/Undo"
+check "one undo takes the whole import back" region_unchanged "$before" "$(shot import-undone)" 748 281 252 252
+
 note "the size button steps the window to 1536 x 1200, and the size is kept for the next start"
 click standard "/WindowSizeToggleButton"
 check "window grew to 1536 wide" await_window_width 1536

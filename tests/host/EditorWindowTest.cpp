@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#if JUCE_LINUX
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#endif
+
 using namespace chord_velvane::host_test;
 
 namespace
@@ -62,5 +67,94 @@ TEST_P (HostedEditor, OpensAtItsSizeClosesAndReopens)
 }
 
 INSTANTIATE_FOR_EACH_FORMAT (HostedEditor);
+
+} // namespace
+
+namespace
+{
+
+#if JUCE_LINUX
+/** Whether the screen shows the editor's light grey background at any of a few points of the
+    rectangle (its top bar and the space beside the panels), read back from the X server. */
+bool screenShowsEditorBackground (juce::Rectangle<int> area)
+{
+    auto* display = XOpenDisplay (nullptr);
+    if (display == nullptr)
+        return false;
+
+    bool found = false;
+    if (auto* image = XGetImage (display, DefaultRootWindow (display), area.getX(), area.getY(),
+                                 (unsigned) area.getWidth(), (unsigned) area.getHeight(), AllPlanes, ZPixmap))
+    {
+        for (const auto& point : { juce::Point<int> (3, 790), juce::Point<int> (500, 5), juce::Point<int> (1018, 400) })
+            found = found || (XGetPixel (image, point.x, point.y) & 0xffffff) == 0xebebeb;
+        XDestroyImage (image);
+    }
+
+    XCloseDisplay (display);
+    return found;
+}
+
+/** Puts the component into a new window at the top left of the screen and returns the time
+    from the call until the screen shows its background, or a negative time if it never does. */
+double millisecondsToFirstFrame (std::function<juce::Component*()> createContent)
+{
+    juce::DocumentWindow window ("Host", juce::Colours::black, 0, true);
+    window.setUsingNativeTitleBar (true);
+    window.setTopLeftPosition (0, 0);
+
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+    window.setContentOwned (createContent(), true);
+    window.setVisible (true);
+
+    while (juce::Time::getMillisecondCounterHiRes() - start < 10000.0)
+    {
+        pumpMessages (1);
+        if (screenShowsEditorBackground (window.getScreenBounds()))
+            return juce::Time::getMillisecondCounterHiRes() - start;
+    }
+    return -1.0;
+}
+
+/** A plain component of the editor's size and background, for the time any window of the host
+    takes to show on this display. */
+struct PlainContent : juce::Component
+{
+    PlainContent() { setSize (1024, 800); }
+    void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xffebebeb)); }
+};
+
+/** The plug-in's window on the desktop of a host, as a DAW shows it. It reports the time from
+    asking the plug-in for its editor until its first frame is on the screen, beside the time a
+    plain window of the host itself takes on the same display. */
+class HostedEditorOnDesktop : public EachFormat
+{
+};
+
+TEST_P (HostedEditorOnDesktop, PaintsItsFirstFrameOnTheScreen)
+{
+    if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
+        GTEST_SKIP() << "opening a plug-in window needs a display (run under xvfb-run)";
+
+    HostedInstance instance { GetParam() };
+    ASSERT_TRUE (instance.isLoaded()) << instance.getLoadError();
+
+    const auto plainMs = millisecondsToFirstFrame ([]
+                                                   { return new PlainContent(); });
+    const auto editorMs = millisecondsToFirstFrame ([&]
+                                                    { return instance.get().createEditor(); });
+
+    ASSERT_GE (editorMs, 0.0) << "the editor never showed on the screen";
+    std::cout << "first frame on the screen: plug-in editor " << juce::String (editorMs, 1) << " ms, a plain window "
+              << juce::String (plainMs, 1) << " ms" << std::endl;
+    RecordProperty ("editor_first_frame_ms", juce::String (editorMs, 1).toStdString());
+    RecordProperty ("plain_window_first_frame_ms", juce::String (plainMs, 1).toStdString());
+
+    // The instance keeps answering host keys after its window was open.
+    EXPECT_FALSE (instance.chordOfKey (48).empty());
+}
+
+INSTANTIATE_FOR_EACH_FORMAT (HostedEditorOnDesktop);
+#endif
 
 } // namespace

@@ -3,6 +3,7 @@
 // written before any test creates a plug-in instance, because the plug-in reads them only when
 // its first instance is created.
 
+#include "InteractiveHost.h"
 #include "LibraryFixture.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -11,8 +12,67 @@
 #include <cstdlib>
 #include <iostream>
 
+#if JUCE_LINUX
+#include <X11/Xlib.h>
+#endif
+
+namespace
+{
+/** A bare X server (Xvfb without a window manager) lacks the atoms a window manager creates.
+    JUCE looks those up without creating them when it connects, and a window it opens later
+    then sets properties by the null atom, which the server rejects with a fatal error. This
+    creates them first, and keeps its connection open while the tests run: a server whose last
+    client leaves resets and forgets its atoms. */
+class WindowManagerAtoms
+{
+public:
+    WindowManagerAtoms()
+    {
+#if JUCE_LINUX
+        display = XOpenDisplay (nullptr);
+        if (display == nullptr)
+            return;
+
+        for (auto* name : { "WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "WM_CHANGE_STATE", "WM_STATE",
+                            "_NET_WM_PING", "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN" })
+            XInternAtom (display, name, False);
+
+        XSync (display, False);
+#endif
+    }
+
+    ~WindowManagerAtoms()
+    {
+#if JUCE_LINUX
+        if (display != nullptr)
+            XCloseDisplay (display);
+#endif
+    }
+
+private:
+#if JUCE_LINUX
+    Display* display = nullptr;
+#endif
+};
+} // namespace
+
 int main (int argc, char** argv)
 {
+    const WindowManagerAtoms windowManagerAtoms;
+
+    // The end-to-end sessions' helpers: the caller chooses the home folder.
+    if (argc > 1 && std::string (argv[1]) == "--interactive-host")
+    {
+        const juce::ScopedJuceInitialiser_GUI juceInitialiser;
+        return chord_velvane::host_test::runInteractiveHost();
+    }
+
+    if (argc > 2 && std::string (argv[1]) == "--file-drag-source")
+    {
+        const juce::ScopedJuceInitialiser_GUI juceInitialiser;
+        return chord_velvane::host_test::runFileDragSource (argv[2]);
+    }
+
     char pattern[] = "/tmp/cv-host-home-XXXXXX";
     const char* folder = ::mkdtemp (pattern);
     if (folder != nullptr)

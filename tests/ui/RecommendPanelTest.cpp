@@ -3,6 +3,7 @@
 #include "midifile/MidiFileExport.h"
 #include "midifile/MidiFileImport.h"
 #include "model/editing/StepDataDroppableComponent.h"
+#include "ui/widgets/NoteNames.h"
 
 namespace chord_velvane::test
 {
@@ -53,7 +54,7 @@ namespace
         auto& button = standardButton (1);
         const auto chord = button.getChord();
         ASSERT_GE (chord->getNumNotes(), 3);
-        EXPECT_EQ (button.getTooltipText(), noteNamesOf (chord->getNoteNumbers()));
+        EXPECT_EQ (button.getTooltipText(), noteNamesText (chord->getNoteNumbers()));
 
         button.mouseDown (mouseEventAtCentre (button));
         EXPECT_EQ (notesFrom (&button).scheduled, chord->getNoteNumbers());

@@ -5,6 +5,7 @@
 #include "recommend/ChordsetRandomizer.h"
 #include "ui/look/ThemeColours.h"
 #include "ui/widgets/PanelCaption.h"
+#include "ui/widgets/AccessibleControl.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -29,14 +30,12 @@ ButtonsGroup::ButtonsGroup (const ChordStockContext& contextToUse)
     { context.recordMode.setRecording (recordButton.getToggleState()); };
 
     deleteButton.setLookAndFeel (&deleteLook);
+    makeAccessibleControl (deleteButton, "Delete the notes of the selection");
     deleteButton.onClick = [this]
     { deleteFocusedNotes(); };
 
     for (auto* button : std::initializer_list<juce::Button*> { &playButton, &randomizeButton, &recordButton, &deleteButton })
-    {
-        button->setWantsKeyboardFocus (false);
         addChildComponent (*button);
-    }
 
     playButton.setVisible (true);
     deleteButton.setVisible (true);

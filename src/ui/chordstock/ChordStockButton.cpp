@@ -24,7 +24,7 @@ ChordStockButton::ChordStockButton (int slotIndexToUse, const ChordStockContext&
     , chord (context.chordsetFocus.getWorkingChordset()->getChord (slotIndexToUse))
 {
     setName ("ChordStockButton" + juce::String (slotIndex));
-    rebuildTooltipText();
+    showChordText();
     chord->addListener (this);
     context.stepFocus.addListener (this);
     context.keyScale.addListener (this);
@@ -62,17 +62,22 @@ void ChordStockButton::mouseExit (const juce::MouseEvent&)
 
 void ChordStockButton::mouseDown (const juce::MouseEvent& e)
 {
-    if (!acceptsMouse (e))
+    if (!acceptsMouse (e) || isHeldByKeyboard())
         return;
 
+    press (e.mods);
+    dragOut.begin();
+}
+
+void ChordStockButton::press (const juce::ModifierKeys& mods)
+{
     beginTransaction (context.chordsetFocus.getUndoManager().get(), noteOnTransaction);
 
     if (!chord->isEmpty())
         context.bridge.scheduleChord (this, chordTriggerKind, chord->getNoteNumbers(), triggerVelocity, -1.0, 0.0);
 
-    selectionChangedOnPress = changeSelection (e.mods);
+    selectionChangedOnPress = changeSelection (mods);
     dragPayload.fill (context.chordsetFocus.getSelectedChords());
-    dragOut.begin();
     pressed = true;
     repaint();
 }
@@ -111,22 +116,42 @@ void ChordStockButton::mouseDrag (const juce::MouseEvent& e)
 
 void ChordStockButton::mouseUp (const juce::MouseEvent& e)
 {
-    if (!e.mods.isLeftButtonDown() || !isEnabled())
+    if (!e.mods.isLeftButtonDown() || !isEnabled() || isHeldByKeyboard())
         return;
 
-    context.bridge.release (this);
-    beginEmptyTransaction (context.chordsetFocus.getUndoManager().get());
-
-    // Released over itself the press was a click: it focuses only this one.
-    if (dropPayloadAt (*this, dragPayload, e.getScreenPosition()) && !selectionChangedOnPress)
-        context.chordsetFocus.focusSingle (slotIndex);
+    releaseChord();
+    finishPress (dropPayloadAt (*this, dragPayload, e.getScreenPosition()));
 
     if (contains (e.getPosition()) && tooltipText.isNotEmpty())
         showTip (e.getScreenPosition(), tooltipText);
+}
+
+void ChordStockButton::releaseFromKeyboard()
+{
+    releaseChord();
+    finishPress (true);
+}
+
+void ChordStockButton::releaseChord()
+{
+    context.bridge.release (this);
+    beginEmptyTransaction (context.chordsetFocus.getUndoManager().get());
+}
+
+void ChordStockButton::finishPress (bool wasClick)
+{
+    // A click focuses only this one, unless its press changed the selection already.
+    if (wasClick && !selectionChangedOnPress)
+        context.chordsetFocus.focusSingle (slotIndex);
 
     dragPayload.clear();
     pressed = false;
     repaint();
+}
+
+bool ChordStockButton::isSelectedForAccessibility() const
+{
+    return context.chordsetFocus.isSlotSelected (slotIndex);
 }
 
 //==============================================================================
@@ -143,15 +168,16 @@ void ChordStockButton::acceptDrop (const StepDataDragPayload& payload)
 //==============================================================================
 void ChordStockButton::stepDataChanged (BaseStepData&)
 {
-    rebuildTooltipText();
+    showChordText();
     refreshTipUnderMouse (*this, context.tooltips, tooltipText, [this] (juce::Point<int> position, const juce::String& text)
                           { showTip (position, text); });
     repaint();
 }
 
-void ChordStockButton::rebuildTooltipText()
+void ChordStockButton::showChordText()
 {
     tooltipText = noteNamesText (chord->getNoteNumbers());
+    setAccessibleTitle (*this, chordPlaceTitle ("Chord slot " + juce::String (slotIndex + 1), chord->isEmpty(), chord->getName()));
 }
 
 //==============================================================================

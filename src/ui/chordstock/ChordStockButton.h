@@ -7,6 +7,7 @@
 #include "model/editing/StepDataFocusManager.h"
 #include "ui/chordstock/ChordStockContext.h"
 #include "ui/look/LayoutScaler.h"
+#include "ui/widgets/KeyboardPlayableButton.h"
 #include "ui/widgets/MidiFileDragOut.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -17,8 +18,9 @@ namespace chord_velvane::ui::simple
 /** One of the thirteen chord slots of the working chordset. Pressing plays the chord and
     selects slots by the modifier keys (Ctrl toggles, Shift selects a range, Ctrl+Shift extends
     it); dragging carries the selected chords to another slot or a step, or out of the window
-    as a MIDI file; slots, steps and recommended chords can be dropped onto it. */
-class ChordStockButton : public juce::TextButton
+    as a MIDI file; slots, steps and recommended chords can be dropped onto it. With keyboard
+    focus, Space or Return plays and selects it as a click does. */
+class ChordStockButton : public KeyboardPlayableButton
     , public StepDataDroppableComponent
     , private BaseStepData::Listener
     , private StepDataFocusManager::Listener
@@ -64,9 +66,15 @@ private:
     void scaleChanged() override { repaint(); }
 
     bool acceptsMouse (const juce::MouseEvent&) const;
+    void press (const juce::ModifierKeys&);
     bool changeSelection (const juce::ModifierKeys&);
+    void releaseChord();
+    void finishPress (bool wasClick);
+    void pressFromKeyboard() override { press ({}); }
+    void releaseFromKeyboard() override;
+    bool isSelectedForAccessibility() const override;
     void showTip (juce::Point<int> screenPosition, const juce::String& text);
-    void rebuildTooltipText();
+    void showChordText();
 
     const int slotIndex;
     const ChordStockContext context;

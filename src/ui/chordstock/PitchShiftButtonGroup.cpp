@@ -3,6 +3,7 @@
 #include "keys/ChordsetShift.h"
 #include "ui/look/ThemeColours.h"
 #include "ui/widgets/PanelCaption.h"
+#include "ui/widgets/AccessibleControl.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -38,11 +39,11 @@ PitchShiftButtonGroup::PitchShiftButtonGroup (const juce::String& titleToUse, in
     upButton.onClick = [this]
     { shift (1); };
 
+    makeAccessibleControl (downButton, titleFromCaption (title) + " down");
+    makeAccessibleControl (upButton, titleFromCaption (title) + " up");
+
     for (auto* button : { &downButton, &upButton })
-    {
         button->setLookAndFeel (&buttonLook);
-        button->setWantsKeyboardFocus (false);
-    }
 
     for (auto* child : std::initializer_list<juce::Component*> { &titleLabel, &downButton, &upButton })
         addAndMakeVisible (*child);

@@ -2,6 +2,7 @@
 
 #include "ui/look/ThemeColours.h"
 #include "ui/widgets/PanelCaption.h"
+#include "ui/widgets/AccessibleControl.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -20,7 +21,7 @@ TitledComboBoxGroup::TitledComboBoxGroup (const juce::String& captionText, int c
 {
     makeCaption (caption, themeColour (colours::pitchKeyScale::caption));
     comboBox->setLookAndFeel (&look);
-    comboBox->setWantsKeyboardFocus (false);
+    makeAccessibleControl (*comboBox, titleFromCaption (captionText));
     addAndMakeVisible (caption);
     addAndMakeVisible (*comboBox);
 }

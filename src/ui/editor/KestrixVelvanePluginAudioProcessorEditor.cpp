@@ -3,6 +3,7 @@
 #include "model/editing/UndoConvention.h"
 #include "plugin/InstanceGraph.h"
 #include "ui/look/ThemeColours.h"
+#include "ui/widgets/AccessibleControl.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -61,12 +62,16 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
 
     informationButton.setName ("InformationButton");
     informationButton.setLookAndFeel (&roundButtonLook);
+    informationButton.setTitle ("Information");
+    makeKeyboardFocusable (informationButton);
     informationButton.onClick = [this]
     { informationWindow.setVisible (true); };
     addAndMakeVisible (informationButton);
 
     helpButton.setName ("HelpButton");
     helpButton.setLookAndFeel (&roundButtonLook);
+    helpButton.setTitle ("Help");
+    makeKeyboardFocusable (helpButton);
     helpButton.onClick = [this]
     { helpWindow.show(); };
     addAndMakeVisible (helpButton);

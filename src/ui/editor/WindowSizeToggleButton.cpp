@@ -2,6 +2,7 @@
 
 #include "ui/look/DrawingPrimitives.h"
 #include "ui/look/ThemeColours.h"
+#include "ui/widgets/AccessibleControl.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -21,6 +22,8 @@ WindowSizeToggleButton::WindowSizeToggleButton()
     : juce::TextButton (juce::String())
 {
     setName ("WindowSizeToggleButton");
+    setTitle ("Window size");
+    makeKeyboardFocusable (*this);
 }
 
 void WindowSizeToggleButton::setShownMode (int mode)

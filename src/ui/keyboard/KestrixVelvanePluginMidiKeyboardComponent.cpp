@@ -4,6 +4,8 @@
 #include "model/editing/StepPlacement.h"
 #include "model/editing/UndoConvention.h"
 #include "ui/look/ThemeColours.h"
+#include "ui/widgets/AccessibleControl.h"
+#include "ui/widgets/NoteNames.h"
 
 #include <array>
 
@@ -35,6 +37,7 @@ KestrixVelvanePluginMidiKeyboardComponent::KestrixVelvanePluginMidiKeyboardCompo
     , keyScale (keyScaleManager)
 {
     setName ("KestrixVelvanePluginMidiKeyboardComponent");
+    setTitle ("Keyboard");
     setLookAndFeel (&look);
     setBlackNoteLengthProportion (blackKeyLengthProportion);
     setBlackNoteWidthProportion (blackKeyWidthProportion);
@@ -57,6 +60,19 @@ KestrixVelvanePluginMidiKeyboardComponent::~KestrixVelvanePluginMidiKeyboardComp
     keyScale.removeListener (this);
     focus.removeListener (this);
     setLookAndFeel (nullptr);
+}
+
+std::unique_ptr<juce::AccessibilityHandler> KestrixVelvanePluginMidiKeyboardComponent::createAccessibilityHandler()
+{
+    // The screen reader reads the notes the keys show after the title: "Keyboard, C3 E3 G3".
+    return std::make_unique<juce::AccessibilityHandler> (*this, juce::AccessibilityRole::group, juce::AccessibilityActions(),
+                                                         createReadOnlyValue ([this]
+                                                                              { return shownNotesText(); }));
+}
+
+juce::String KestrixVelvanePluginMidiKeyboardComponent::shownNotesText() const
+{
+    return shownNotes.isEmpty() ? juce::String ("no notes") : noteNamesText (shownNotes);
 }
 
 void KestrixVelvanePluginMidiKeyboardComponent::resized()
@@ -234,10 +250,14 @@ void KestrixVelvanePluginMidiKeyboardComponent::stopObservingItems()
 
 void KestrixVelvanePluginMidiKeyboardComponent::updateShownNotes()
 {
+    const auto before = shownNotes;
     shownNotes.clearQuick();
     for (const auto& item : observedItems)
         for (const auto note : item->getNoteNumbers())
             shownNotes.addIfNotAlreadyThere (note);
+
+    if (shownNotes != before)
+        notifyValueChanged (*this);
 }
 
 } // namespace chord_velvane::ui::simple

@@ -41,10 +41,14 @@ public:
     /** The distinct notes of the focused items, in the order the items hold them. */
     const juce::Array<int>& getShownNotes() const noexcept { return shownNotes; }
 
+    /** The shown notes as a screen reader reads them ("C3 E3 G3", or "no notes"). */
+    juce::String shownNotesText() const;
+
     /** 1 when the gesture's press added its note, −1 when it removed it, 0 before any press. */
     int getDragMode() const noexcept { return dragMode; }
 
     void resized() override;
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
     juce::Range<float> getKeyPosition (int midiNoteNumber, float keyWidth) const override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "ui/look/DrawingPrimitives.h"
 #include "ui/look/ThemeColours.h"
+#include "ui/widgets/AccessibleControl.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -16,7 +17,7 @@ FilterModeButton::FilterModeButton (StandardFilterModeManager& filterModeToUse)
 
     for (auto* button : { &velvaneButton, &voicingButton })
     {
-        button->setWantsKeyboardFocus (false);
+        makeKeyboardFocusable (*button);
         button->setLookAndFeel (&look);
         addAndMakeVisible (button);
     }

@@ -2,6 +2,7 @@
 
 #include "ui/look/DrawingPrimitives.h"
 #include "ui/look/ThemeColours.h"
+#include "ui/widgets/AccessibleControl.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -20,7 +21,9 @@ FilterGroup::FilterGroup (const juce::String& name,
     {
         auto* button = buttons.add (new juce::TextButton (captions[i]));
         button->setClickingTogglesState (false);
-        button->setWantsKeyboardFocus (false);
+        button->setToggleable (true); // read out as checked or not
+        button->setTitle (name + " " + captions[i]);
+        makeKeyboardFocusable (*button);
         button->onClick = [toggleFlag, i]
         { toggleFlag (i); };
         button->setLookAndFeel (&look);

@@ -17,6 +17,7 @@ public:
 
 private:
     std::shared_ptr<BaseStepData> chordInSlot (int slot) override;
+    juce::String getListName() const override { return pane == 0 ? "Left recommendation" : "Right recommendation"; }
 
     PerformanceModeRecommendManager& lists;
     const int pane;

@@ -1,6 +1,7 @@
 #include "ui/recommend/PageControlGroup.h"
 
 #include "ui/look/ThemeColours.h"
+#include "ui/widgets/AccessibleControl.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -10,6 +11,10 @@ PageControlGroup::PageControlGroup (PageStateManager& pagesToUse)
 {
     prevButton.setButtonText ({});
     nextButton.setButtonText ({});
+    prevButton.setTitle ("Previous page");
+    nextButton.setTitle ("Next page");
+    makeKeyboardFocusable (prevButton);
+    makeKeyboardFocusable (nextButton);
     prevButton.onClick = [this]
     { pages.setCurrentPage (pages.getCurrentPage() - 1); };
     nextButton.onClick = [this]

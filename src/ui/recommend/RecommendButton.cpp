@@ -3,20 +3,10 @@
 #include "chords/ChordLabel.h"
 #include "model/editing/StepDataDroppableComponent.h"
 #include "ui/look/ThemeColours.h"
+#include "ui/widgets/NoteNames.h"
 
 namespace chord_velvane::ui::simple
 {
-
-juce::String noteNamesOf (const juce::Array<int>& noteNumbers)
-{
-    constexpr int octaveOfMiddleC = 3;
-    juce::StringArray names;
-
-    for (auto note : noteNumbers)
-        names.add (juce::MidiMessage::getMidiNoteName (note, true, true, octaveOfMiddleC));
-
-    return names.joinIntoString (" ");
-}
 
 RecommendButton::RecommendButton (const RecommendPanelContext& contextToUse,
                                   PageStateManager& pagesToUse,
@@ -31,7 +21,6 @@ RecommendButton::RecommendButton (const RecommendPanelContext& contextToUse,
     , itemsPerPage (numItemsPerPage)
     , noteOnTransactionName (transactionName)
 {
-    setWantsKeyboardFocus (false);
     context.stepFocus.addListener (this);
     pages.addListener (this);
     context.keyScale.addListener (this);
@@ -91,8 +80,11 @@ void RecommendButton::currentPageChanged (int) { showCurrentSlot(); }
 
 void RecommendButton::chordNotesChanged()
 {
-    tooltipText = noteNamesOf (chord->getNoteNumbers());
+    tooltipText = noteNamesText (chord->getNoteNumbers());
     setButtonText (chord->getName());
+
+    const auto number = pages.getCurrentPage() * itemsPerPage + position + 1;
+    setAccessibleTitle (*this, chordPlaceTitle (getListName() + " " + juce::String (number), chord->isEmpty(), chord->getName()));
     repaint();
 }
 
@@ -129,16 +121,42 @@ void RecommendButton::mouseExit (const juce::MouseEvent& e)
 
 void RecommendButton::mouseDown (const juce::MouseEvent& e)
 {
-    if (chord->isEmpty())
+    if (chord->isEmpty() || isHeldByKeyboard())
         return;
 
     juce::TextButton::mouseDown (e);
-    playingChord = chord;
-    dragOut.begin();
+    if (startPlaying())
+        dragOut.begin();
+}
 
+bool RecommendButton::startPlaying()
+{
+    if (chord->isEmpty() || playingChord != nullptr)
+        return false;
+
+    playingChord = chord;
     context.mainController.triggerChord (this, playingChord->getNoteNumbers(), noteOnTransactionName);
     context.dragPayload.fill ({ playingChord });
     context.stepFocus.setOverride (playingChord);
+    repaint();
+    return true;
+}
+
+void RecommendButton::stopPlaying()
+{
+    if (playingChord == nullptr)
+        return;
+
+    context.mainController.releaseSource (this);
+    forgetPlayingChord();
+}
+
+void RecommendButton::forgetPlayingChord()
+{
+    context.stepFocus.clearOverride();
+    context.dragPayload.clear();
+    playingChord = nullptr;
+    repaint();
 }
 
 void RecommendButton::mouseDrag (const juce::MouseEvent& e)
@@ -153,7 +171,7 @@ void RecommendButton::mouseDrag (const juce::MouseEvent& e)
 
 void RecommendButton::mouseUp (const juce::MouseEvent& e)
 {
-    if (playingChord == nullptr)
+    if (playingChord == nullptr || isHeldByKeyboard())
         return;
 
     juce::TextButton::mouseUp (e);
@@ -163,16 +181,12 @@ void RecommendButton::mouseUp (const juce::MouseEvent& e)
     if (e.mods.isLeftButtonDown())
         dropOntoTargetUnderMouse (e);
 
-    context.stepFocus.clearOverride();
-    context.dragPayload.clear();
-    playingChord = nullptr;
+    forgetPlayingChord();
 
     if (getLocalBounds().contains (e.getPosition()))
         showTooltip (e, tooltipText);
     else
         hideTooltip();
-
-    repaint();
 }
 
 void RecommendButton::dropOntoTargetUnderMouse (const juce::MouseEvent& e)

@@ -4,6 +4,7 @@
 #include "ui/look/RecommendLooks.h"
 #include "ui/recommend/RecommendButtonColours.h"
 #include "ui/recommend/RecommendPanelContext.h"
+#include "ui/widgets/KeyboardPlayableButton.h"
 #include "ui/widgets/MidiFileDragOut.h"
 
 namespace chord_velvane::ui::simple
@@ -13,7 +14,7 @@ namespace chord_velvane::ui::simple
     one slot of its list's current page, plays it while pressed (making it the current chord),
     shows its note names as a tooltip, and drops it onto chord-stock slots and steps or drags it
     out of the window as a MIDI file. Buttons whose slot holds no notes draw and do nothing. */
-class RecommendButton : public juce::TextButton
+class RecommendButton : public KeyboardPlayableButton
     , private BaseStepData::Listener
     , private StepDataFocusManager::Listener
     , private PageStateManager::Listener
@@ -60,6 +61,9 @@ protected:
     /** The chord of a slot of the list (extending it with empty chords when needed). */
     virtual std::shared_ptr<BaseStepData> chordInSlot (int slot) = 0;
 
+    /** What the screen reader calls a button of this list, before its number ("Recommendation"). */
+    virtual juce::String getListName() const { return "Recommendation"; }
+
     /** Must be called once by the derived constructor, when chordInSlot can be used. */
     void showCurrentSlot();
 
@@ -73,6 +77,12 @@ private:
     void noteCountFilterChanged() override { repaint(); }
 
     void chordNotesChanged();
+    bool startPlaying();
+    void stopPlaying();
+    void pressFromKeyboard() override { startPlaying(); }
+    void releaseFromKeyboard() override { stopPlaying(); }
+    bool isSelectedForAccessibility() const override { return isDrawnPressed(); }
+    void forgetPlayingChord();
     void showTooltip (const juce::MouseEvent&, const juce::String& tip);
     void hideTooltip();
     void dropOntoTargetUnderMouse (const juce::MouseEvent&);
@@ -92,9 +102,5 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RecommendButton)
 };
-
-/** The note names of a chord in note order, sharps and octave numbers with note 60 as "C3",
-    separated by blanks ("C3 E3 G3"). */
-juce::String noteNamesOf (const juce::Array<int>& noteNumbers);
 
 } // namespace chord_velvane::ui::simple

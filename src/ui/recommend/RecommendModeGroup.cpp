@@ -1,6 +1,7 @@
 #include "ui/recommend/RecommendModeGroup.h"
 
 #include "ui/look/ThemeColours.h"
+#include "ui/widgets/AccessibleControl.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -11,7 +12,8 @@ RecommendModeGroup::RecommendModeGroup (ChordRecommendModeManager& modeManagerTo
     comboBox.addItem ("Standard", ChordRecommendModeManager::standardMode);
     comboBox.addItem ("Performance Mode", ChordRecommendModeManager::performanceMode);
     comboBox.setSelectedId (modeManager.getMode(), juce::dontSendNotification);
-    comboBox.setWantsKeyboardFocus (false);
+    comboBox.setTitle ("Mode");
+    makeKeyboardFocusable (comboBox);
     comboBox.onChange = [this]
     {
         const auto id = comboBox.getSelectedId();

@@ -1,6 +1,7 @@
 #include "ui/sequence/BarButton.h"
 
 #include "model/editing/BarPageGestures.h"
+#include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/DragTargets.h"
 
 namespace chord_velvane::ui::simple
@@ -13,7 +14,7 @@ BarButton::BarButton (int barIndexToUse, SequenceDataFocusManager& sequenceFocus
 {
     setName ("BarButton" + juce::String (barIndex + 1));
     setLookAndFeel (&look);
-    setWantsKeyboardFocus (false);
+    makeAccessibleControl (*this, "Page " + juce::String (barIndex + 1));
     updateState();
     sequenceFocus.getWorkingSequence()->addListener (this);
     sequenceFocus.addListener (this);
@@ -37,7 +38,38 @@ void BarButton::updateState()
     active = nowActive;
     selected = nowSelected;
     setToggleState (selected, juce::dontSendNotification);
+    notifyValueChanged (*this);
     repaint();
+}
+
+juce::String BarButton::getStateText() const
+{
+    const juce::String playText = active ? "played" : "not played";
+    return selected ? "shown, " + playText : playText;
+}
+
+void BarButton::showPage()
+{
+    stopTimer();
+    sequenceFocus.setPage (barIndex);
+}
+
+bool BarButton::keyPressed (const juce::KeyPress& key)
+{
+    if (!isPlainPressKey (key))
+        return juce::TextButton::keyPressed (key);
+
+    showPage();
+    return true;
+}
+
+std::unique_ptr<juce::AccessibilityHandler> BarButton::createAccessibilityHandler()
+{
+    return createButtonHandler (
+        *this, [this]
+        { showPage(); },
+        [this]
+        { return getStateText(); });
 }
 
 void BarButton::mouseDown (const juce::MouseEvent& e)
@@ -55,8 +87,7 @@ void BarButton::mouseDown (const juce::MouseEvent& e)
 
 void BarButton::timerCallback()
 {
-    stopTimer();
-    sequenceFocus.setPage (barIndex);
+    showPage();
 }
 
 void BarButton::mouseExit (const juce::MouseEvent& e)

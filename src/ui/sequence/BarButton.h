@@ -12,7 +12,8 @@ namespace chord_velvane::ui::simple
 
 /** One of the eight pages ("bars") of the working sequence. A click shows the page after
     200 ms, so that a double click, which uses the pages up to this one, does not move the view
-    first. Dragging an active bar onto another active bar copies the page there. */
+    first. Dragging an active bar onto another active bar copies the page there. With keyboard
+    focus, Space or Return shows the page at once. */
 class BarButton : public juce::TextButton
     , public PageDataPastableComponent
     , public BarsGroupLook::BarState
@@ -41,6 +42,11 @@ public:
     void mouseUp (const juce::MouseEvent&) override;
     void mouseExit (const juce::MouseEvent&) override;
     void mouseDoubleClick (const juce::MouseEvent&) override;
+    bool keyPressed (const juce::KeyPress&) override;
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
+
+    /** What a screen reader reads after the title: "shown, played", "not played"... */
+    juce::String getStateText() const;
 
     /** Ends the click delay now, as if 200 ms had passed. */
     void timerCallback() override;
@@ -50,6 +56,7 @@ private:
     void focusedPageChanged (std::shared_ptr<PageData>, std::shared_ptr<PageData>) override { updateState(); }
 
     void updateState();
+    void showPage();
 
     const int barIndex;
     SequenceDataFocusManager& sequenceFocus;

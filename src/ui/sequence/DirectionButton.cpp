@@ -1,4 +1,5 @@
 #include "ui/sequence/DirectionButton.h"
+#include "ui/widgets/AccessibleControl.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -7,7 +8,8 @@ DirectionButton::DirectionButton (const juce::String& name)
 {
     setName (name);
     setLookAndFeel (&look);
-    setWantsKeyboardFocus (false);
+    makeKeyboardFocusable (*this);
+    setToggleable (true); // read out as on or off
 }
 
 DirectionButton::~DirectionButton()

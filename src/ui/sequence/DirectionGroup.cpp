@@ -1,4 +1,5 @@
 #include "ui/sequence/DirectionGroup.h"
+#include "ui/widgets/AccessibleControl.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -6,6 +7,9 @@ namespace chord_velvane::ui::simple
 namespace
 {
     constexpr const char* buttonNames[] = { "RightBtn", "DownBtn", "ClockWiseBtn", "CounterClockWiseBtn", "ReverseBtn", "SwitchBackBtn" };
+    constexpr const char* buttonTitles[] = { "Steps run right", "Steps run down", "Steps run clockwise", "Steps run counter-clockwise",
+                                             "Reverse", "Switch back" };
+    constexpr int orderRadioGroup = 1;
     constexpr int reverseIndex = 4;
     constexpr int switchBackIndex = 5;
 } // namespace
@@ -16,15 +20,20 @@ DirectionGroup::DirectionGroup (RunningDirectionModeManager& directionsToUse)
     for (size_t i = 0; i < buttons.size(); ++i)
     {
         buttons[i] = std::make_unique<DirectionButton> (buttonNames[i]);
+        buttons[i]->setTitle (buttonTitles[i]);
         addAndMakeVisible (*buttons[i]);
     }
 
     for (int direction = 0; direction < numOrderButtons; ++direction)
+    {
+        // One order is on at a time: a screen reader reads them as a set of radio buttons.
+        getButton (direction).setRadioGroupId (orderRadioGroup, juce::dontSendNotification);
         getButton (direction).onClick = [this, direction]
         {
             if (directions.getDirection() != direction)
                 directions.setDirection (direction);
         };
+    }
 
     getButton (reverseIndex).onClick = [this]
     { directions.toggleReverse(); };

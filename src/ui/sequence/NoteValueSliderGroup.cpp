@@ -3,6 +3,7 @@
 #include "model/editing/UndoConvention.h"
 #include "ui/look/ThemeColours.h"
 #include "ui/widgets/PanelCaption.h"
+#include "ui/widgets/AccessibleControl.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -24,7 +25,7 @@ NoteValueSliderGroup::NoteValueSliderGroup (const Settings& settingsToUse,
     slider.setRange (settings.range.getStart(), settings.range.getEnd(), 1.0);
     slider.setScrollWheelEnabled (false);
     slider.setLookAndFeel (&look);
-    slider.setWantsKeyboardFocus (false);
+    makeAccessibleControl (slider, titleFromCaption (settings.caption));
     slider.onDragStart = [this]
     {
         dragging = true;

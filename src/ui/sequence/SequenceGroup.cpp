@@ -1,6 +1,7 @@
 #include "ui/sequence/SequenceGroup.h"
 
 #include "ui/popups/PopupWindowOwner.h"
+#include "ui/widgets/AccessibleControl.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -11,6 +12,10 @@ SequenceGroup::SequenceGroup (const SequenceContext& context, LibraryFiles files
 {
     setName ("SequenceGroup");
     comboBox.setLookAndFeel (&comboLook);
+    makeAccessibleControl (comboBox, "Sequence");
+    makeAccessibleControl (saveAsButton, "Save sequence as");
+    makeAccessibleControl (saveButton, "Save sequence");
+    makeAccessibleControl (deleteButton, "Delete sequence");
 
     // A name still being typed counts: the buttons save under it.
     saveAsButton.onClick = [this]
@@ -34,10 +39,7 @@ SequenceGroup::SequenceGroup (const SequenceContext& context, LibraryFiles files
     };
 
     for (auto* button : { &saveAsButton, &saveButton, &deleteButton })
-    {
         button->setLookAndFeel (&buttonLook);
-        button->setWantsKeyboardFocus (false);
-    }
 
     for (auto* child : std::initializer_list<juce::Component*> { &comboBox, &saveAsButton, &saveButton, &deleteButton })
         addAndMakeVisible (*child);

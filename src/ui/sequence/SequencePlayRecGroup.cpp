@@ -3,6 +3,7 @@
 #include "ui/look/DrawingPrimitives.h"
 #include "ui/look/ThemeColours.h"
 #include "ui/widgets/PanelCaption.h"
+#include "ui/widgets/AccessibleControl.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -19,6 +20,14 @@ namespace
             : juce::Button ("SequencePlayButton")
             , state (stateToShow)
         {
+            makeAccessibleControl (*this, {});
+            showState();
+        }
+
+        void showState()
+        {
+            setAccessibleTitle (*this, state.isPlaying() ? "Stop sequence" : "Play sequence");
+            repaint();
         }
 
         void paintButton (juce::Graphics& g, bool, bool) override
@@ -42,6 +51,8 @@ namespace
         SequenceRecordButton()
             : juce::Button ("SequenceRecordButton")
         {
+            makeAccessibleControl (*this, "Record into the sequence");
+            setToggleable (true); // read out as on or off
         }
 
         bool hitTest (int x, int y) override
@@ -78,10 +89,7 @@ SequencePlayRecGroup::SequencePlayRecGroup (SequenceStateManager& stateToUse)
     recordButton->setToggleState (state.isRecording(), juce::dontSendNotification);
 
     for (auto* button : { playButton.get(), recordButton.get() })
-    {
-        button->setWantsKeyboardFocus (false);
         addAndMakeVisible (*button);
-    }
 
     state.addListener (this);
 }
@@ -93,7 +101,7 @@ SequencePlayRecGroup::~SequencePlayRecGroup()
 
 void SequencePlayRecGroup::playingChanged (bool)
 {
-    playButton->repaint();
+    static_cast<SequencePlayButton&> (*playButton).showState();
 }
 
 void SequencePlayRecGroup::recordingChanged (bool isRecording)

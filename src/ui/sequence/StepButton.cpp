@@ -41,13 +41,13 @@ void StepButton::attachTo (std::shared_ptr<StepData> newStep)
 
     step = std::move (newStep);
     step->addListener (this);
-    rebuildTooltipText();
+    showStepText();
 }
 
 //==============================================================================
 void StepButton::mouseEnter (const juce::MouseEvent& e)
 {
-    rebuildTooltipText();
+    showStepText();
     mouseMove (e);
 }
 
@@ -64,13 +64,18 @@ void StepButton::mouseExit (const juce::MouseEvent&)
 
 void StepButton::mouseDown (const juce::MouseEvent& e)
 {
-    if (!e.mods.isLeftButtonDown() || !isEnabled())
+    if (!e.mods.isLeftButtonDown() || !isEnabled() || isHeldByKeyboard())
         return;
 
+    press (e.mods);
+}
+
+void StepButton::press (const juce::ModifierKeys& mods)
+{
     for (const auto& note : step->getNotes())
         context.bridge.schedule (this, plainNoteKind, note->getNoteNumber(), note->getVelocity(), -1.0, 0.0);
 
-    selectionChangedOnPress = changeSelection (e.mods);
+    selectionChangedOnPress = changeSelection (mods);
 
     const auto& focused = context.sequenceFocus.getFocusedSteps();
     dragPayload.fill (StepDataList (focused.begin(), focused.end()));
@@ -106,19 +111,34 @@ void StepButton::mouseDrag (const juce::MouseEvent& e)
 
 void StepButton::mouseUp (const juce::MouseEvent& e)
 {
-    if (!e.mods.isLeftButtonDown() || !isEnabled())
+    if (!e.mods.isLeftButtonDown() || !isEnabled() || isHeldByKeyboard())
         return;
 
     context.bridge.release (this);
-
-    // Released over itself the press was a click: it focuses only this one.
-    if (dropPayloadAt (*this, dragPayload, e.getScreenPosition()) && !selectionChangedOnPress)
-        context.sequenceFocus.focusSingle (stepIndex);
+    finishPress (dropPayloadAt (*this, dragPayload, e.getScreenPosition()));
 
     if (contains (e.getPosition()) && tooltipText.isNotEmpty())
         showTip (e.getScreenPosition(), tooltipText);
+}
+
+void StepButton::releaseFromKeyboard()
+{
+    context.bridge.release (this);
+    finishPress (true);
+}
+
+void StepButton::finishPress (bool wasClick)
+{
+    // A click focuses only this one, unless its press changed the focus already.
+    if (wasClick && !selectionChangedOnPress)
+        context.sequenceFocus.focusSingle (stepIndex);
 
     dragPayload.clear();
+}
+
+bool StepButton::isSelectedForAccessibility() const
+{
+    return context.sequenceFocus.isStepFocused (context.sequenceFocus.getCurrentPage(), stepIndex);
 }
 
 //==============================================================================
@@ -135,7 +155,7 @@ void StepButton::acceptDrop (const StepDataDragPayload& payload)
 //==============================================================================
 void StepButton::stepDataChanged (BaseStepData&)
 {
-    rebuildTooltipText();
+    showStepText();
     refreshTipUnderMouse (*this, context.tooltips, tooltipText, [this] (juce::Point<int> position, const juce::String& text)
                           { showTip (position, text); });
     repaint();
@@ -170,10 +190,13 @@ void StepButton::showTip (juce::Point<int> screenPosition, const juce::String& t
     context.tooltips.displayTip (screenPosition, text);
 }
 
-void StepButton::rebuildTooltipText()
+void StepButton::showStepText()
 {
     tooltipText = step->isEmpty() ? juce::String()
                                   : step->getName() + "\r\n" + noteNamesText (step->getNoteNumbers());
+
+    const auto place = "Step " + juce::String (stepIndex + 1) + ", page " + juce::String (context.sequenceFocus.getCurrentPage() + 1);
+    setAccessibleTitle (*this, chordPlaceTitle (place, step->isEmpty(), step->getName()));
 }
 
 } // namespace chord_velvane::ui::simple

@@ -6,6 +6,7 @@
 #include "ui/look/LayoutScaler.h"
 #include "ui/sequence/PlayingStepHighlight.h"
 #include "ui/sequence/SequenceContext.h"
+#include "ui/widgets/KeyboardPlayableButton.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -15,8 +16,9 @@ namespace chord_velvane::ui::simple
 /** One of the sixteen steps of the shown page. Pressing plays the step and focuses steps by the
     modifier keys (Ctrl toggles, Shift focuses a range, Ctrl+Shift extends it, across pages);
     dragging moves the focused steps onto another step or copies them into chord slots; slots,
-    steps and recommended chords can be dropped onto it. */
-class StepButton : public juce::TextButton
+    steps and recommended chords can be dropped onto it. With keyboard focus, Space or Return
+    plays and focuses it as a click does. */
+class StepButton : public KeyboardPlayableButton
     , public StepDataDroppableComponent
     , private BaseStepData::Listener
     , private SequenceDataFocusManager::Listener
@@ -52,9 +54,14 @@ private:
     void focusChanged() override { repaint(); }
 
     void attachTo (std::shared_ptr<StepData> newStep);
+    void press (const juce::ModifierKeys&);
     bool changeSelection (const juce::ModifierKeys&);
+    void finishPress (bool wasClick);
+    void pressFromKeyboard() override { press ({}); }
+    void releaseFromKeyboard() override;
+    bool isSelectedForAccessibility() const override;
     void showTip (juce::Point<int> screenPosition, const juce::String& text);
-    void rebuildTooltipText();
+    void showStepText();
 
     const int stepIndex;
     const SequenceContext context;

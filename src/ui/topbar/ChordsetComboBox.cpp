@@ -1,6 +1,7 @@
 #include "ui/topbar/ChordsetComboBox.h"
 
 #include "model/ModelIdentifiers.h"
+#include "ui/widgets/AccessibleControl.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -15,7 +16,8 @@ ChordsetComboBox::ChordsetComboBox (ChordsetArrayData& libraryToUse,
     , workingTree (chordsetFocus.getWorkingChordset()->getTree())
 {
     setEditableText (true);
-    setWantsKeyboardFocus (false);
+    setTitle ("Chordset");
+    makeKeyboardFocusable (*this);
     onChange = [this]
     { userChanged(); };
 

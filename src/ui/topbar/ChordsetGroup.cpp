@@ -3,6 +3,7 @@
 #include "ui/look/ThemeColours.h"
 #include "ui/popups/PopupConfig.h"
 #include "ui/popups/PopupWindowOwner.h"
+#include "ui/widgets/AccessibleControl.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -29,11 +30,12 @@ ChordsetGroup::ChordsetGroup (ChordsetArrayData& library,
     deleteButton.onClick = [this]
     { askToDelete(); };
 
+    makeAccessibleControl (saveAsButton, "Save chordset as");
+    makeAccessibleControl (saveButton, "Save chordset");
+    makeAccessibleControl (deleteButton, "Delete chordset");
+
     for (auto* button : { &saveAsButton, &saveButton, &deleteButton })
-    {
         button->setLookAndFeel (&buttonLook);
-        button->setWantsKeyboardFocus (false);
-    }
 
     for (auto* child : std::initializer_list<juce::Component*> { &title, &comboBox, &saveAsButton, &saveButton, &deleteButton })
         addAndMakeVisible (child);

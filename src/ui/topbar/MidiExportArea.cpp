@@ -18,6 +18,8 @@ MidiExportArea::MidiExportArea (SequenceDataFocusManager& sequenceFocusToUse, Mi
     , activeIcon (loadEditorImage (imageNames::midiExportPush))
     , dragOut (starter != nullptr ? MidiFileDragOut (std::move (starter)) : MidiFileDragOut())
 {
+    setTitle ("MIDI Export");
+    setHelpText ("Drag from here into the DAW to get the working sequence as a MIDI file");
 }
 
 void MidiExportArea::setFlags (bool hover, bool press)

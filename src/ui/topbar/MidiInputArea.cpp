@@ -13,6 +13,8 @@ MidiInputArea::MidiInputArea (SequenceDataFocusManager& sequenceFocusToUse)
     , icon (loadEditorImage (imageNames::midiImport))
     , activeIcon (loadEditorImage (imageNames::midiImportHover))
 {
+    setTitle ("MIDI Import");
+    setHelpText ("Drop a MIDI file here to make it the working sequence");
 }
 
 bool MidiInputArea::isInterestedInFileDrag (const juce::StringArray& files)

@@ -1,4 +1,5 @@
 #include "ui/topbar/SoundButton.h"
+#include "ui/widgets/AccessibleControl.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -7,7 +8,8 @@ SoundButton::SoundButton (juce::Value& soundOn)
     : juce::TextButton (RoundButtonLook::soundButtonName)
 {
     setButtonText ({});
-    setWantsKeyboardFocus (false);
+    setTitle ("Sound");
+    makeKeyboardFocusable (*this);
     setClickingTogglesState (true);
     getToggleStateValue().referTo (soundOn);
     setLookAndFeel (&look);

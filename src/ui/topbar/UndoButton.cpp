@@ -1,4 +1,5 @@
 #include "ui/topbar/UndoButton.h"
+#include "ui/widgets/AccessibleControl.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -8,7 +9,7 @@ UndoButton::UndoButton (Direction direction, juce::UndoManager& undoManager, juc
     , tooltipWindow (tooltipWindowToUse)
     , tooltipText (direction == Direction::undo ? "Ctrl+Z" : "Ctrl+Y")
 {
-    setWantsKeyboardFocus (false);
+    makeKeyboardFocusable (*this);
     onClick = [&undoManager, direction]
     {
         if (direction == Direction::undo)

@@ -2,6 +2,7 @@
 
 #include "ui/look/DrawingPrimitives.h"
 #include "ui/look/ThemeColours.h"
+#include "ui/widgets/AccessibleControl.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -9,6 +10,7 @@ namespace chord_velvane::ui::simple
 ChordsetPlayButton::ChordsetPlayButton()
     : juce::Button ("ChordsetPlayButton")
 {
+    makeAccessibleControl (*this, "Play chordset");
 }
 
 void ChordsetPlayButton::setPlaying (bool shouldShowPlaying)
@@ -17,6 +19,7 @@ void ChordsetPlayButton::setPlaying (bool shouldShowPlaying)
         return;
 
     playing = shouldShowPlaying;
+    setAccessibleTitle (*this, playing ? "Stop chordset" : "Play chordset");
     repaint();
 }
 

@@ -3,6 +3,7 @@
 #include "ui/look/DrawingPrimitives.h"
 #include "ui/look/EditorImages.h"
 #include "ui/look/ThemeColours.h"
+#include "ui/widgets/AccessibleControl.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -12,6 +13,7 @@ ChordsetRandomizeButton::ChordsetRandomizeButton()
     , dice (loadEditorImage (imageNames::randomize))
     , dicePressed (loadEditorImage (imageNames::randomizePush))
 {
+    makeAccessibleControl (*this, "Randomize chordset");
 }
 
 void ChordsetRandomizeButton::paintButton (juce::Graphics& g, bool, bool isDown)

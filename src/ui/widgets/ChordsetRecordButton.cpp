@@ -2,6 +2,7 @@
 
 #include "ui/look/DrawingPrimitives.h"
 #include "ui/look/ThemeColours.h"
+#include "ui/widgets/AccessibleControl.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -9,6 +10,7 @@ namespace chord_velvane::ui::simple
 ChordsetRecordButton::ChordsetRecordButton()
     : juce::Button ("ChordsetRecordButton")
 {
+    makeAccessibleControl (*this, "Record played chords into the chord stock");
 }
 
 void ChordsetRecordButton::paintButton (juce::Graphics& g, bool, bool)
