@@ -1,7 +1,9 @@
+#include "SourceNotes.h"
 #include "UiTestSupport.h"
 
 #include "plugin/InstanceGraph.h"
 #include "support/OffscreenWindow.h"
+#include "ui/look/ThemeColours.h"
 
 #include <gtest/gtest.h>
 
@@ -49,13 +51,15 @@ namespace
         return role != juce::AccessibilityRole::ignored && role != juce::AccessibilityRole::unspecified;
     }
 
-    /** A window peer that passes for a native one: JUCE hands out accessibility handlers only to
-        components in a native window. It shows nothing. */
+    /** A window peer that passes for a native one with keyboard focus: JUCE hands out
+        accessibility handlers only to components in a native window, and keyboard focus only in
+        a focused one. It shows nothing. */
     class ScreenReaderPeer : public chord_velvane::test::OffscreenPeer
     {
     public:
         using OffscreenPeer::OffscreenPeer;
         void* getNativeHandle() const override { return const_cast<ScreenReaderPeer*> (this); }
+        bool isFocused() const override { return true; } // the window the musician works in
     };
 
     /** The window a screen reader walks: the handler tree starts at its handler. */
@@ -124,30 +128,7 @@ namespace
                 EXPECT_GE (remaining, 0.0);
         }
 
-        /** Notes from a source: scheduled to start, and sounding with their remaining length
-            (negative while held). */
-        struct SourceNotes
-        {
-            juce::Array<int> scheduled, sounding;
-            juce::Array<double> remaining;
-        };
-
-        SourceNotes notesFrom (const void* source)
-        {
-            SourceNotes result;
-            auto& arrays = graph().midiMessageBridge.getNoteArrays();
-            const juce::SpinLock::ScopedLockType lock (arrays.lock);
-
-            for (const auto& note : arrays.scheduled)
-                if (note.source == source)
-                    result.scheduled.add (note.noteNumber);
-
-            for (const auto& note : arrays.sounding)
-                if (note.source == source)
-                    result.remaining.add (note.remaining);
-
-            return result;
-        }
+        chord_velvane::test::SourceNotes notesFrom (const void* source) { return chord_velvane::test::notesFromSource (graph().midiMessageBridge, source); }
 
         void runBlock()
         {
@@ -328,6 +309,37 @@ namespace
         chord_velvane::test::dispatchPendingMessages (accessiblePressMilliseconds + 200);
         expectReleased (&other);
         EXPECT_TRUE (sequenceFocus().isStepFocused (0, 9));
+    }
+
+    TEST_F (AccessibilityTest, AFrameShowsWhichControlHasKeyboardFocus)
+    {
+        ScreenReaderWindow window (editor());
+        auto& outline = editor().getFocusOutline();
+        auto& slot = slotButton (3);
+        const auto frameColour = themeColour (colours::keyboardFocus::outline);
+        const auto frameLeftOf = [&] (juce::Component& control)
+        {
+            const auto area = editor().getLocalArea (&control, control.getLocalBounds());
+            return render (editor()).getPixelAt (area.getX() - 2, area.getCentreY());
+        };
+        EXPECT_NE (frameLeftOf (slot), frameColour);
+
+        slot.grabKeyboardFocus();
+        chord_velvane::test::dispatchPendingMessages (50);
+        EXPECT_EQ (outline.getOutlinedArea(), editor().getLocalArea (&slot, slot.getLocalBounds()));
+        EXPECT_TRUE (coloursMatch (frameLeftOf (slot), frameColour));
+
+        // It follows the focus, and goes when the editor itself has it (after a click elsewhere).
+        auto& step = stepButton (0);
+        step.grabKeyboardFocus();
+        chord_velvane::test::dispatchPendingMessages (50);
+        EXPECT_TRUE (coloursMatch (frameLeftOf (step), frameColour));
+        EXPECT_FALSE (coloursMatch (frameLeftOf (slot), frameColour));
+
+        editor().grabKeyboardFocus();
+        chord_velvane::test::dispatchPendingMessages (50);
+        EXPECT_TRUE (outline.getOutlinedArea().isEmpty());
+        EXPECT_FALSE (coloursMatch (frameLeftOf (step), frameColour));
     }
 
     TEST_F (AccessibilityTest, TabWalksTheControlsAreaByAreaInReadingOrder)

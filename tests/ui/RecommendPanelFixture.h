@@ -3,6 +3,7 @@
 #include "InstanceFixture.h"
 #include "InstanceRecommendContext.h"
 #include "MouseEvents.h"
+#include "SourceNotes.h"
 
 #include "ui/recommend/PMRecommendArea.h"
 #include "ui/recommend/SMRecommendArea.h"
@@ -47,37 +48,7 @@ protected:
     ui::simple::SMRecommendButton& standardButton (int position) { return standardArea.getPane().getButtonArea().getButton (position); }
     ui::simple::PMRecommendButton& paneButton (int pane, int position) { return performanceArea.getPane (pane).getButtonArea().getButton (position); }
 
-    /** Notes scheduled (in order) or sounding (by note number) from a source, with the remaining length of the
-        sounding ones (negative while held). */
-    struct SourceNotes
-    {
-        juce::Array<int> scheduled, sounding;
-        juce::Array<double> remaining;
-    };
-
-    SourceNotes notesFrom (const void* source)
-    {
-        SourceNotes result;
-        auto& arrays = processor.getInstanceGraph().midiMessageBridge.getNoteArrays();
-        const juce::SpinLock::ScopedLockType lock (arrays.lock);
-
-        for (const auto& note : arrays.scheduled)
-            if (note.source == source)
-                result.scheduled.add (note.noteNumber);
-
-        for (const auto& note : arrays.sounding)
-        {
-            if (note.source == source)
-            {
-                result.sounding.add (note.noteNumber);
-                result.remaining.add (note.remaining);
-            }
-        }
-
-        result.sounding.sort(); // the note arrays keep no particular order
-
-        return result;
-    }
+    SourceNotes notesFrom (const void* source) { return notesFromSource (processor.getInstanceGraph().midiMessageBridge, source); }
 
     /** One audio block: due notes start, notes whose time ran out stop. */
     juce::MidiBuffer runBlock()

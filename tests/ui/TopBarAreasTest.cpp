@@ -121,6 +121,50 @@ namespace
         EXPECT_FALSE (exportArea.isHovered());
     }
 
+    TEST_F (TopBarAreasTest, WithoutTheMouseTheAreasExportAndImportThroughAFileDialog)
+    {
+        auto& focus = processor.getInstanceGraph().sequenceDataFocusManager;
+        working().getPage (0)->getStep (0)->setNotes ({ 60, 64, 67 });
+        working().setName ("Verse/Chorus: take 2");
+        const auto written = describeNotes (working());
+
+        // The dialog starts at a legal file name made of the sequence's; an answer without an
+        // extension gets ".mid".
+        juce::File suggested;
+        MidiExportArea keyboardExport { focus, nullptr, [&] (MidiFileChooser::Purpose purpose, const juce::File& start, MidiFileChooser::OnChosen onChosen)
+                                        {
+                                            EXPECT_EQ (purpose, MidiFileChooser::Purpose::save);
+                                            suggested = start;
+                                            onChosen (folder.getChildFile ("Take"));
+                                        } };
+        EXPECT_TRUE (keyboardExport.keyPressed (juce::KeyPress (juce::KeyPress::returnKey)));
+        EXPECT_EQ (suggested.getFileName(), juce::File::createLegalFileName ("Verse/Chorus: take 2") + ".mid");
+        EXPECT_FALSE (suggested.getFileName().containsAnyOf ("/:"));
+
+        SequenceData readBack (nullptr);
+        ASSERT_TRUE (importMidiFile (readBack, folder.getChildFile ("Take.mid")));
+        EXPECT_EQ (describeNotes (readBack), written);
+
+        // The import reads the chosen file as a drop would; a cancelled dialog changes nothing.
+        juce::File answer;
+        MidiInputArea keyboardImport { focus, [&] (MidiFileChooser::Purpose purpose, const juce::File&, MidiFileChooser::OnChosen onChosen)
+                                       {
+                                           EXPECT_EQ (purpose, MidiFileChooser::Purpose::open);
+                                           if (answer != juce::File())
+                                               onChosen (answer);
+                                       } };
+        working().getPage (0)->getStep (0)->setNotes ({});
+        const auto cleared = describeNotes (working());
+        EXPECT_TRUE (keyboardImport.keyPressed (juce::KeyPress (juce::KeyPress::spaceKey)));
+        EXPECT_EQ (describeNotes (working()), cleared);
+
+        answer = folder.getChildFile ("Take.mid");
+        EXPECT_TRUE (keyboardImport.createAccessibilityHandler()->getActions().invoke (juce::AccessibilityActionType::press));
+        EXPECT_EQ (describeNotes (working()), written);
+        EXPECT_EQ (undoManager().getUndoDescription(), "MidiInputArea: From Midi File");
+        EXPECT_FALSE (keyboardImport.keyPressed (juce::KeyPress ('a')));
+    }
+
     TEST_F (TopBarAreasTest, TheSoundButtonSwitchesThePreviewSound)
     {
         auto& button = soundGroup.getSoundButton();

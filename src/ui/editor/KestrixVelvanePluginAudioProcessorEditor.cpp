@@ -76,6 +76,9 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
     { helpWindow.show(); };
     addAndMakeVisible (helpButton);
 
+    // The keyboard focus frame lies above the areas, below the overlays.
+    addAndMakeVisible (focusOutline);
+
     // The overlays lie above everything, the popup on top.
     addChildComponent (informationWindow);
     addChildComponent (helpWindow);
@@ -114,6 +117,7 @@ void KestrixVelvanePluginAudioProcessorEditor::resized()
     windowSizeController.setBounds (layout.windowSizeController);
     informationButton.setBounds (layout.informationButton);
     helpButton.setBounds (layout.helpButton);
+    focusOutline.setBounds (getLocalBounds());
     informationWindow.setBounds (layout.overlays);
     helpWindow.setBounds (layout.overlays);
     getPopupWindow().setBounds (layout.overlays);

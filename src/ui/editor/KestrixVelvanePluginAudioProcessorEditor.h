@@ -4,6 +4,7 @@
 #include "storage/UserSettingsFile.h"
 #include "ui/chordstock/ChordStockArea.h"
 #include "ui/editor/EditorLayout.h"
+#include "ui/editor/KeyboardFocusOutline.h"
 #include "ui/editor/WindowSizeController.h"
 #include "ui/keyboard/KestrixVelvanePluginMidiKeyboardComponent.h"
 #include "ui/look/RoundButtonLook.h"
@@ -60,6 +61,7 @@ public:
     juce::MidiKeyboardState& getKeyboardState() noexcept { return keyboardState; }
     WindowSizeController& getWindowSizeController() noexcept { return windowSizeController; }
     HelpWindow& getHelpWindow() noexcept { return helpWindow; }
+    KeyboardFocusOutline& getFocusOutline() noexcept { return focusOutline; }
     InformationWindow& getInformationWindow() noexcept { return informationWindow; }
     StickyTooltipWindow& getTooltipWindow() noexcept { return tooltipWindow; }
     MainArea& getMainArea() noexcept { return mainArea; }
@@ -106,6 +108,7 @@ private:
     juce::TextButton informationButton { "i" };
     InformationWindow informationWindow;
     juce::TextButton helpButton { "?" };
+    KeyboardFocusOutline focusOutline { *this };
     StickyTooltipWindow tooltipWindow { *this };
     RoundButtonLook roundButtonLook { *this, 1024 };
 

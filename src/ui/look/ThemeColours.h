@@ -408,6 +408,12 @@ namespace colours
         constexpr int closeCross = 267;
     }
 
+    /** The frame around the control that has keyboard focus. */
+    namespace keyboardFocus
+    {
+        constexpr int outline = 268;
+    }
+
     /** PopupWindow and PopupWindowLook, and both hyperlink buttons. */
     namespace popup
     {

@@ -56,11 +56,9 @@ void BarButton::showPage()
 
 bool BarButton::keyPressed (const juce::KeyPress& key)
 {
-    if (!isPlainPressKey (key))
-        return juce::TextButton::keyPressed (key);
-
-    showPage();
-    return true;
+    return pressOnPlainPressKey (key, [this]
+                                 { showPage(); }) ||
+        juce::TextButton::keyPressed (key);
 }
 
 std::unique_ptr<juce::AccessibilityHandler> BarButton::createAccessibilityHandler()

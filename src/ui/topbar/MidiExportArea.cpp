@@ -2,7 +2,9 @@
 
 #include "ui/look/EditorImages.h"
 #include "ui/look/DrawingPrimitives.h"
+#include "midifile/MidiFileExport.h"
 #include "ui/look/ThemeColours.h"
+#include "ui/widgets/AccessibleControl.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -12,14 +14,38 @@ MidiExportArea::MidiExportArea (SequenceDataFocusManager& sequenceFocusToUse)
 {
 }
 
-MidiExportArea::MidiExportArea (SequenceDataFocusManager& sequenceFocusToUse, MidiFileDragOut::FileDragStarter starter)
+MidiExportArea::MidiExportArea (SequenceDataFocusManager& sequenceFocusToUse, MidiFileDragOut::FileDragStarter starter, MidiFileChooser::Picker picker)
     : sequenceFocus (sequenceFocusToUse)
     , icon (loadEditorImage (imageNames::midiExport))
     , activeIcon (loadEditorImage (imageNames::midiExportPush))
     , dragOut (starter != nullptr ? MidiFileDragOut (std::move (starter)) : MidiFileDragOut())
+    , chooser (MidiFileChooser::Purpose::save, std::move (picker))
 {
-    setTitle ("MIDI Export");
-    setHelpText ("Drag from here into the DAW to get the working sequence as a MIDI file");
+    makeAccessibleControl (*this, "MIDI Export");
+    setHelpText ("Drag from here into the DAW, or press to choose a file, to get the working sequence as a MIDI file");
+}
+
+void MidiExportArea::chooseFileToExport()
+{
+    // The sequence's name may hold characters a file name cannot.
+    const auto name = juce::File::createLegalFileName (sequenceFocus.getWorkingSequence()->getName().trim());
+    const auto suggested = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory)
+                               .getChildFile ((name.isNotEmpty() ? name : juce::String ("Sequence")) + ".mid");
+
+    chooser.choose (suggested, [this] (const juce::File& file)
+                    { exportSequenceToMidiFile (*sequenceFocus.getWorkingSequence(), file); });
+}
+
+bool MidiExportArea::keyPressed (const juce::KeyPress& key)
+{
+    return pressOnPlainPressKey (key, [this]
+                                 { chooseFileToExport(); });
+}
+
+std::unique_ptr<juce::AccessibilityHandler> MidiExportArea::createAccessibilityHandler()
+{
+    return createPressableHandler (*this, [this]
+                                   { chooseFileToExport(); });
 }
 
 void MidiExportArea::setFlags (bool hover, bool press)

@@ -4,17 +4,37 @@
 #include "ui/look/EditorImages.h"
 #include "ui/look/DrawingPrimitives.h"
 #include "ui/look/ThemeColours.h"
+#include "ui/widgets/AccessibleControl.h"
 
 namespace chord_velvane::ui::simple
 {
 
-MidiInputArea::MidiInputArea (SequenceDataFocusManager& sequenceFocusToUse)
+MidiInputArea::MidiInputArea (SequenceDataFocusManager& sequenceFocusToUse, MidiFileChooser::Picker picker)
     : sequenceFocus (sequenceFocusToUse)
     , icon (loadEditorImage (imageNames::midiImport))
     , activeIcon (loadEditorImage (imageNames::midiImportHover))
+    , chooser (MidiFileChooser::Purpose::open, std::move (picker))
 {
-    setTitle ("MIDI Import");
-    setHelpText ("Drop a MIDI file here to make it the working sequence");
+    makeAccessibleControl (*this, "MIDI Import");
+    setHelpText ("Drop a MIDI file here, or press to choose one, to make it the working sequence");
+}
+
+void MidiInputArea::chooseFileToImport()
+{
+    chooser.choose ({}, [this] (const juce::File& file)
+                    { MidiFileDrop::filesDropped ({ file.getFullPathName() }, sequenceFocus); });
+}
+
+bool MidiInputArea::keyPressed (const juce::KeyPress& key)
+{
+    return pressOnPlainPressKey (key, [this]
+                                 { chooseFileToImport(); });
+}
+
+std::unique_ptr<juce::AccessibilityHandler> MidiInputArea::createAccessibilityHandler()
+{
+    return createPressableHandler (*this, [this]
+                                   { chooseFileToImport(); });
 }
 
 bool MidiInputArea::isInterestedInFileDrag (const juce::StringArray& files)

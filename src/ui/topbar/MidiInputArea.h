@@ -3,17 +3,19 @@
 #include "model/editing/SequenceDataFocusManager.h"
 
 #include "ui/look/LayoutScaler.h"
+#include "ui/widgets/MidiFileChooser.h"
 
 namespace chord_velvane::ui::simple
 {
 
 /** "MIDI Import": a standard MIDI file dropped here becomes the working sequence, in one undoable
-    step. Lights up while MIDI files are dragged over it. */
+    step. Lights up while MIDI files are dragged over it. With keyboard focus, Space or Return
+    asks for the file instead (as a screen reader's press does). */
 class MidiInputArea : public juce::Component
     , public juce::FileDragAndDropTarget
 {
 public:
-    explicit MidiInputArea (SequenceDataFocusManager& sequenceFocus);
+    explicit MidiInputArea (SequenceDataFocusManager& sequenceFocus, MidiFileChooser::Picker picker = {});
 
     void paint (juce::Graphics&) override;
 
@@ -24,12 +26,19 @@ public:
 
     bool isHovered() const noexcept { return hovered; }
 
+    /** Asks for a MIDI file and imports it as a drop would. */
+    void chooseFileToImport();
+
+    bool keyPressed (const juce::KeyPress&) override;
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
+
 private:
     void setHovered (bool);
 
     SequenceDataFocusManager& sequenceFocus;
     LayoutScaler scaler { *this, 90 };
     juce::Image icon, activeIcon;
+    MidiFileChooser chooser;
     bool hovered = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MidiInputArea)

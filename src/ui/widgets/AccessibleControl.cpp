@@ -42,6 +42,15 @@ bool isPlainPressKey (const juce::KeyPress& key)
     return (code == juce::KeyPress::spaceKey || code == juce::KeyPress::returnKey) && !key.getModifiers().isAnyModifierKeyDown();
 }
 
+bool pressOnPlainPressKey (const juce::KeyPress& key, const std::function<void()>& press)
+{
+    if (!isPlainPressKey (key))
+        return false;
+
+    press();
+    return true;
+}
+
 //==============================================================================
 KeyboardPress::KeyboardPress (std::function<void()> press, std::function<void()> releaseFn)
     : onPress (std::move (press))
@@ -178,6 +187,12 @@ std::unique_ptr<juce::AccessibilityHandler> createButtonHandler (juce::Button& b
     auto interfaces = value != nullptr ? juce::AccessibilityHandler::Interfaces { createReadOnlyValue (std::move (value)) }
                                        : juce::AccessibilityHandler::Interfaces {};
     return std::make_unique<TitledButtonHandler> (button, std::move (actions), std::move (interfaces));
+}
+
+std::unique_ptr<juce::AccessibilityHandler> createPressableHandler (juce::Component& component, std::function<void()> onPress)
+{
+    return std::make_unique<juce::AccessibilityHandler> (component, juce::AccessibilityRole::button,
+                                                         juce::AccessibilityActions().addAction (juce::AccessibilityActionType::press, std::move (onPress)));
 }
 
 std::unique_ptr<juce::AccessibilityValueInterface> createReadOnlyValue (std::function<juce::String()> value)

@@ -26,6 +26,9 @@ void makeKeyboardFocusable (juce::Component&);
 /** Space or Return without modifier keys: the keys that press a focused control. */
 bool isPlainPressKey (const juce::KeyPress&);
 
+/** Calls `press` when the key is Space or Return without modifier keys; true when it did. */
+bool pressOnPlainPressKey (const juce::KeyPress&, const std::function<void()>& press);
+
 /** The keyboard counterpart of pressing a chord button with the mouse: Space or Return starts
     the press, releasing that key ends it, so a chord sounds while the key is held as it does
     while the mouse button is. The owner forwards its keyPressed and keyStateChanged here; the
@@ -59,6 +62,10 @@ std::unique_ptr<juce::AccessibilityHandler> createChordButtonHandler (juce::Butt
                                                                       std::function<void()> onPress,
                                                                       std::function<void()> onRelease,
                                                                       std::function<bool()> isSelected = {});
+
+/** The screen-reader handler of a component that is no button but acts as one when pressed:
+    its title and help text are the component's. */
+std::unique_ptr<juce::AccessibilityHandler> createPressableHandler (juce::Component&, std::function<void()> onPress);
 
 /** The screen-reader handler of a button whose click is not its action (the mouse gesture is
     more than a click): `onPress` is what the press action does, and `value`, when given, is a

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/MidiMessageBridge.h"
+
+namespace chord_velvane::test
+{
+
+/** Notes scheduled (in order) or sounding (by note number) from a source, with the remaining
+    length of the sounding ones (negative while held). */
+struct SourceNotes
+{
+    juce::Array<int> scheduled, sounding;
+    juce::Array<double> remaining;
+};
+
+inline SourceNotes notesFromSource (MidiMessageBridge& bridge, const void* source)
+{
+    SourceNotes result;
+    auto& arrays = bridge.getNoteArrays();
+    const juce::SpinLock::ScopedLockType lock (arrays.lock);
+
+    for (const auto& note : arrays.scheduled)
+        if (note.source == source)
+            result.scheduled.add (note.noteNumber);
+
+    for (const auto& note : arrays.sounding)
+    {
+        if (note.source == source)
+        {
+            result.sounding.add (note.noteNumber);
+            result.remaining.add (note.remaining);
+        }
+    }
+
+    result.sounding.sort(); // the note arrays keep no particular order
+
+    return result;
+}
+
+} // namespace chord_velvane::test
