@@ -34,6 +34,7 @@ set(CV_JUCE_MODULES
 
 function(cv_configure_juce_static_library target)
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE TRUE)
+    cv_hide_symbols_from_hosts(${target})
     target_link_libraries(${target}
         PRIVATE ${CV_JUCE_MODULES}
         PUBLIC juce::juce_recommended_config_flags juce::juce_recommended_warning_flags)
@@ -51,6 +52,19 @@ function(cv_configure_juce_static_library target)
         pkg_check_modules(CV_SYSTEM_CODECS REQUIRED IMPORTED_TARGET zlib libpng libjpeg)
         target_link_libraries(${target} PUBLIC PkgConfig::CV_SYSTEM_CODECS ${CMAKE_DL_LIBS} pthread rt)
     endif()
+endfunction()
+
+# Code linked into the plug-in's shared objects keeps its symbols to itself, as JUCE's own
+# plug-in targets do: the formats export only their entry points. With default visibility every
+# function and static of the core and of JUCE would be exported, and the dynamic linker binds
+# unique symbols (statics of templates and inline functions) across every library of the
+# process, even ones loaded privately: a host that loads the VST3 and the LV2 (or another plug-in
+# built on JUCE) would have them share one library, one message thread, one of everything.
+function(cv_hide_symbols_from_hosts target)
+    set_target_properties(${target} PROPERTIES
+        C_VISIBILITY_PRESET hidden
+        CXX_VISIBILITY_PRESET hidden
+        VISIBILITY_INLINES_HIDDEN TRUE)
 endfunction()
 
 # juce_add_plugin links JUCE's plug-in client into the plug-in's targets. Debian's JUCE 7.0.5

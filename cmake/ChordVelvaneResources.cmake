@@ -15,6 +15,7 @@ juce_add_binary_data(cv_resources
     NAMESPACE ChordVelvaneBinaryData
     SOURCES ${CV_RESOURCE_FILES})
 set_target_properties(cv_resources PROPERTIES POSITION_INDEPENDENT_CODE TRUE)
+cv_hide_symbols_from_hosts(cv_resources)
 
 # juce_add_binary_data regenerates the embedded data only when the list of files changes; make an
 # edited resource (a redrawn image, say) regenerate it as well.

@@ -1,21 +1,19 @@
 #include "controller/SharedController.h"
 
-#include "storage/LibraryFiles.h"
-
 namespace chord_velvane
 {
 
 SharedController::SharedController() = default;
 SharedController::~SharedController() = default;
 
-void SharedController::completeStartupOnce()
+void SharedController::completeStartupOnce (const LibraryFiles& library)
 {
     if (startupDone)
         return;
 
     startupDone = true;
 
-    LibraryFiles().setUpLibrary (*sequenceDataList, *chordsetArrayData);
+    library.setUpLibrary (*sequenceDataList, *chordsetArrayData);
 
     notify ([] (Listener& l)
             { l.startupCompleted(); });

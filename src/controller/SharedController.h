@@ -3,6 +3,7 @@
 #include "common/Observable.h"
 #include "model/ChordsetArrayData.h"
 #include "model/SequenceDataList.h"
+#include "storage/LibraryFiles.h"
 
 #include <juce_events/juce_events.h>
 
@@ -27,9 +28,9 @@ public:
     SequenceDataList& getSequenceDataList() noexcept { return *sequenceDataList; }
     ChordsetArrayData& getChordsetArrayData() noexcept { return *chordsetArrayData; }
 
-    /** Factory chordsets, then the library files, then startupCompleted on every listener.
-        Runs once; later calls do nothing. */
-    void completeStartupOnce();
+    /** Factory chordsets, then the given library's files, then startupCompleted on every
+        listener. Runs once; later calls do nothing. */
+    void completeStartupOnce (const LibraryFiles& library = LibraryFiles());
 
 private:
     SharedSequenceDataList sequenceDataList;

@@ -6,7 +6,20 @@ namespace chord_velvane
 namespace
 {
     constexpr auto pluginName = "ChordVelvanePlugin";
-}
+
+    // JUCE's LV2 build step loads the plug-in into this program of its own and constructs one
+    // processor to write the bundle's description.
+    constexpr auto lv2DescriptionWriterName = "juce_lv2_helper";
+
+    bool isWritingTheLv2Description (juce::AudioProcessor::WrapperType wrapperType)
+    {
+        if (wrapperType != juce::AudioProcessor::wrapperType_LV2)
+            return false;
+
+        const auto program = juce::File::getSpecialLocation (juce::File::hostApplicationPath);
+        return program.getFileNameWithoutExtension() == lv2DescriptionWriterName;
+    }
+} // namespace
 
 KestrixVelvanePluginAudioProcessor::BusesProperties KestrixVelvanePluginAudioProcessor::makeBusesProperties()
 {
@@ -18,6 +31,7 @@ KestrixVelvanePluginAudioProcessor::BusesProperties KestrixVelvanePluginAudioPro
 KestrixVelvanePluginAudioProcessor::KestrixVelvanePluginAudioProcessor (EditorFactory factory)
     : juce::AudioProcessor (makeBusesProperties())
     , editorFactory (std::move (factory))
+    , userFilesInUse (!isWritingTheLv2Description (wrapperType))
     , messageThreadLock (std::in_place)
 {
     completeStartUp();
@@ -31,7 +45,7 @@ void KestrixVelvanePluginAudioProcessor::completeStartUp()
     // The first instance of the process loads the library; its state then loads the working
     // copies (or restores a state the host gave it) and focuses chord-stock slot 0.
     sharedController->addListener (&graph.pluginState);
-    sharedController->completeStartupOnce();
+    sharedController->completeStartupOnce (userFilesInUse ? LibraryFiles() : LibraryFiles (juce::File()));
 
     graph.sequenceDataSelector.selectFirst();
     graph.chordsetDataSelector.selectFirst();

@@ -59,6 +59,11 @@ public:
         (a host may keep its main thread busy while it renders). */
     static constexpr int offlineCatchUpTimeoutMs = 500;
 
+    /** False while JUCE's LV2 build step constructs the processor (and its editor) to describe
+        the plug-in's bundle: that run belongs to a build, not to a user, so it reads and writes
+        none of the user's files. The instance then starts from the factory chordsets alone. */
+    bool usesUserFiles() const noexcept { return userFilesInUse; }
+
     /** The instance's objects, for the editor (which owns none of them) and for tests. */
     InstanceGraph& getInstanceGraph() noexcept { return graph; }
 
@@ -82,6 +87,7 @@ private:
     void completeStartUp();
 
     EditorFactory editorFactory;
+    const bool userFilesInUse;
 
     //==============================================================================
     // Hosts on Linux may build and destroy us on their own main thread while JUCE's message loop

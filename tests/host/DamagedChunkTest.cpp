@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 using namespace chord_velvane::host_test;
 
@@ -67,6 +68,11 @@ struct DamageCase
     std::function<void (juce::XmlElement& restored)> expectRepaired = [] (juce::XmlElement&) {};
 };
 
+void PrintTo (const DamageCase& damageCase, std::ostream* out)
+{
+    *out << damageCase.name;
+}
+
 std::vector<int> notesOfStep (juce::XmlElement& state, int page, int step)
 {
     return model_xml::noteNumbersIn (*model_xml::stepOf (*model_xml::sequenceOf (state), page, step));
@@ -121,8 +127,8 @@ const DamageCase damageCases[] {
               firstNote (state).setAttribute ("NoteNumber", 200);
               auto* step = model_xml::stepOf (*model_xml::sequenceOf (state), 0, 0);
               model_xml::setNotes (*step, { { 60, 300, 4 }, { 62, -1, 4 }, { 64, 100, 999 }, { -3, 100, 4 } });
-              step->addChildElement (new juce::XmlElement ("NoteData")); // no attributes at all
-          }); },
+              // A note with no attributes at all.
+              step->addChildElement (new juce::XmlElement ("NoteData")); }); },
       [] (juce::XmlElement& restored)
       {
           // Invalid notes are dropped, never sent masked to seven bits.
@@ -208,6 +214,11 @@ void expectStateWithinLimits (const juce::XmlElement& state)
 class HostWithTwoStates : public ::testing::Test
 {
 protected:
+    explicit HostWithTwoStates (PluginFormat format)
+        : host (format)
+    {
+    }
+
     void SetUp() override
     {
         ASSERT_TRUE (host.isLoaded()) << host.getLoadError();
@@ -218,18 +229,33 @@ protected:
         host.setStateXml (*goodState);
     }
 
+    bool isGood (const juce::XmlElement* state) const { return state != nullptr && state->isEquivalentTo (goodState.get(), false); }
+    bool isLater (const juce::XmlElement* state) const { return state != nullptr && state->isEquivalentTo (laterState.get(), false); }
+
+    void expectAGoodStateRestoresFully()
+    {
+        host.setStateXml (*goodState);
+        EXPECT_TRUE (isGood (host.getStateXml().get()));
+        EXPECT_EQ (sorted (host.chordOfKey (48)), goodSlot0);
+    }
+
     HostedInstance host;
     std::unique_ptr<juce::XmlElement> goodState, laterState;
 };
 
 class HostDamagedChunk : public HostWithTwoStates
-    , public ::testing::WithParamInterface<DamageCase>
+    , public ::testing::WithParamInterface<std::tuple<PluginFormat, DamageCase>>
 {
+protected:
+    HostDamagedChunk()
+        : HostWithTwoStates (std::get<0> (GetParam()))
+    {
+    }
 };
 
 TEST_P (HostDamagedChunk, IsSurvivedAndALaterGoodChunkRestoresFully)
 {
-    const auto& damageCase = GetParam();
+    const auto& damageCase = std::get<1> (GetParam());
     const auto goodChunk = encodeStateChunk (*goodState);
     // Another state is in place first, so that a chunk that loads is told from one ignored.
     host.setStateXml (*laterState);
@@ -264,16 +290,22 @@ TEST_P (HostDamagedChunk, IsSurvivedAndALaterGoodChunkRestoresFully)
     EXPECT_EQ (sorted (host.chordOfKey (48)), goodSlot0);
 }
 
-INSTANTIATE_TEST_SUITE_P (Cases, HostDamagedChunk, ::testing::ValuesIn (damageCases),
+INSTANTIATE_TEST_SUITE_P (Cases, HostDamagedChunk, ::testing::Combine (::testing::ValuesIn (builtFormats()), ::testing::ValuesIn (damageCases)),
                           [] (const auto& info)
-                          { return std::string (info.param.name); });
+                          { return std::string (std::get<1> (info.param).name) + "_" + nameOf (std::get<0> (info.param)); });
 
 //==============================================================================
 // Damage to the whole component state as a host stores it: the plug-in's chunk followed by the
 // VST3 wrapper's trailer (an int64 zero, the bypass block, its int64 size, "JUCEPrivateData").
+// Only the VST3 wrapper adds such a trailer; the LV2 equivalents follow below.
 class HostDamagedComponentState : public HostWithTwoStates
 {
 protected:
+    HostDamagedComponentState()
+        : HostWithTwoStates (PluginFormat::vst3)
+    {
+    }
+
     void SetUp() override
     {
         HostWithTwoStates::SetUp();
@@ -293,16 +325,6 @@ protected:
         host.setStateXml (*laterState);
         host.setComponentState (componentState);
         return host.getStateXml();
-    }
-
-    bool isGood (const juce::XmlElement* state) const { return state != nullptr && state->isEquivalentTo (goodState.get(), false); }
-    bool isLater (const juce::XmlElement* state) const { return state != nullptr && state->isEquivalentTo (laterState.get(), false); }
-
-    void expectAGoodStateRestoresFully()
-    {
-        host.setStateXml (*goodState);
-        EXPECT_TRUE (isGood (host.getStateXml().get()));
-        EXPECT_EQ (sorted (host.chordOfKey (48)), goodSlot0);
     }
 
     juce::MemoryBlock goodComponentState;
@@ -360,6 +382,102 @@ TEST_F (HostDamagedComponentState, RandomDamageAnywhereIsSurvived)
             bytes[random.nextInt ((int) damaged.getSize())] = (juce::uint8) random.nextInt (256);
 
         if (round % 3 == 0) // cut as well, sometimes inside the trailer, sometimes inside the chunk
+            damaged.setSize ((size_t) random.nextInt ({ 1, (int) damaged.getSize() }));
+
+        SCOPED_TRACE ("round " + std::to_string (round));
+        const auto state = restoreOverLaterState (damaged);
+        ASSERT_NE (state, nullptr) << "no well-formed state after the damage";
+        expectStateWithinLimits (*state);
+    }
+
+    expectAGoodStateRestoresFully();
+}
+
+//==============================================================================
+// The LV2 equivalents. JUCE's LV2 hosting stores the saved state as Turtle text, in which the
+// chunk is the JUCE base64 text of the LV2 wrapper's state property. A damaged project hands
+// back damaged Turtle, which the host's parser takes apart before the plug-in sees anything, or
+// a damaged property text, which the LV2 wrapper decodes before the plug-in's reader runs.
+class HostDamagedLv2State : public HostWithTwoStates
+{
+protected:
+    HostDamagedLv2State()
+        : HostWithTwoStates (PluginFormat::lv2)
+    {
+    }
+
+    void SetUp() override
+    {
+        HostWithTwoStates::SetUp();
+        if (HasFatalFailure())
+            return;
+
+        goodHostState = host.getHostState();
+        ASSERT_TRUE (isGood (decodeStateChunk (chunkOfLv2State (goodHostState)).get()));
+    }
+
+    std::unique_ptr<juce::XmlElement> restoreOverLaterState (const juce::MemoryBlock& hostState)
+    {
+        host.setStateXml (*laterState);
+        host.setHostState (hostState);
+        return host.getStateXml();
+    }
+
+    juce::MemoryBlock goodHostState;
+};
+
+TEST_F (HostDamagedLv2State, DamagedPropertyTextsAreSurvived)
+{
+    const auto goodText = encodeStateChunk (*goodState).toBase64Encoding();
+    const auto dot = goodText.indexOfChar ('.');
+    const auto goodSize = goodText.substring (0, dot).getIntValue();
+    const auto withSize = [&] (const juce::String& size)
+    { return size + goodText.substring (dot); };
+
+    struct TextCase
+    {
+        const char* name;
+        juce::String text;
+        bool keepsTheLaterState;
+    };
+    const TextCase cases[] {
+        { "empty", "", true },
+        { "no size", "abcdef", true },
+        { "only a size", "12.", true },
+        { "not base64", "40.!!!!\\\\####", true },
+        { "size cutting the chunk", withSize (juce::String (goodSize / 2)), true },
+        { "size past the data", withSize (juce::String (goodSize * 4)), false },
+        { "negative size", withSize ("-1"), true },
+        { "size beyond an int", withSize ("99999999999999999999"), true },
+        { "huge size", withSize ("2000000000"), false },
+        { "cut in half", goodText.substring (0, goodText.length() / 2), true },
+    };
+
+    for (const auto& textCase : cases)
+    {
+        SCOPED_TRACE (textCase.name);
+        const auto state = restoreOverLaterState (withLv2StateText (goodHostState, textCase.text));
+        ASSERT_NE (state, nullptr) << "no well-formed state after the damage";
+        expectStateWithinLimits (*state);
+        if (textCase.keepsTheLaterState)
+            EXPECT_TRUE (isLater (state.get()));
+    }
+
+    expectAGoodStateRestoresFully();
+}
+
+TEST_F (HostDamagedLv2State, RandomDamageAnywhereIsSurvived)
+{
+    juce::Random random (20261214);
+
+    for (int round = 0; round < 300; ++round)
+    {
+        auto damaged = goodHostState;
+        auto* bytes = static_cast<juce::uint8*> (damaged.getData());
+        for (int i = 1 + random.nextInt (4); --i >= 0;)
+            bytes[random.nextInt ((int) damaged.getSize())] = (juce::uint8) random.nextInt (256);
+
+        if (round % 3 == 0)
             damaged.setSize ((size_t) random.nextInt ({ 1, (int) damaged.getSize() }));
 
         SCOPED_TRACE ("round " + std::to_string (round));

@@ -12,8 +12,9 @@ using namespace chord_velvane::host_test;
 namespace
 {
 
-/** The plug-in's window as a host opens it: through the VST3 view, which needs a display. */
-class HostedEditor : public ::testing::Test
+/** The plug-in's window as a host opens it: through the VST3 view or the LV2 UI, which need a
+    display. */
+class HostedEditor : public EachFormat
 {
 protected:
     void SetUp() override
@@ -22,7 +23,7 @@ protected:
             GTEST_SKIP() << "opening a plug-in window needs a display (run under xvfb-run)";
 
         juce::String error;
-        plugin = loadBuiltPlugin (error);
+        plugin = loadBuiltPlugin (GetParam(), error);
         ASSERT_NE (plugin, nullptr) << error;
     }
 
@@ -49,14 +50,14 @@ protected:
     std::unique_ptr<juce::AudioPluginInstance> plugin;
 };
 
-TEST_F (HostedEditor, OpensAtItsSizeClosesAndReopens)
+TEST_P (HostedEditor, OpensAtItsSizeClosesAndReopens)
 {
     EXPECT_TRUE (plugin->hasEditor());
     EXPECT_EQ (openAndClose(), juce::Rectangle<int> (1024, 800));
     EXPECT_EQ (openAndClose(), juce::Rectangle<int> (1024, 800));
 
     // The instance keeps working while and after the window is open.
-    HostedInstance instance;
+    HostedInstance instance { GetParam() };
     ASSERT_TRUE (instance.isLoaded()) << instance.getLoadError();
     std::unique_ptr<juce::AudioProcessorEditor> editor (instance.get().createEditor());
     ASSERT_NE (editor, nullptr);
@@ -64,6 +65,8 @@ TEST_F (HostedEditor, OpensAtItsSizeClosesAndReopens)
     editor.reset();
     EXPECT_FALSE (instance.chordOfKey (48).empty());
 }
+
+INSTANTIATE_FOR_EACH_FORMAT (HostedEditor);
 
 } // namespace
 
@@ -124,12 +127,15 @@ struct PlainContent : juce::Component
 /** The plug-in's window on the desktop of a host, as a DAW shows it. It reports the time from
     asking the plug-in for its editor until its first frame is on the screen, beside the time a
     plain window of the host itself takes on the same display. */
+// VST3 only: through JUCE's LV2 hosting under Xvfb the embedded window's first frame has not
+// reached the screen read-back within ten seconds (the LV2 window itself opens at its size and
+// closes in HostedEditor above); that difference is not explained yet.
 TEST (HostedEditorOnDesktop, PaintsItsFirstFrameOnTheScreen)
 {
     if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
         GTEST_SKIP() << "opening a plug-in window needs a display (run under xvfb-run)";
 
-    HostedInstance instance;
+    HostedInstance instance { PluginFormat::vst3 };
     ASSERT_TRUE (instance.isLoaded()) << instance.getLoadError();
 
     const auto plainMs = millisecondsToFirstFrame ([]
@@ -146,6 +152,7 @@ TEST (HostedEditorOnDesktop, PaintsItsFirstFrameOnTheScreen)
     // The instance keeps answering host keys after its window was open.
     EXPECT_FALSE (instance.chordOfKey (48).empty());
 }
+
 #endif
 
 } // namespace

@@ -123,7 +123,7 @@ namespace
     public:
         bool load (juce::String& error)
         {
-            plugin = loadBuiltPlugin (error);
+            plugin = loadBuiltPlugin (PluginFormat::vst3, error, sampleRate, blockSize);
             if (plugin == nullptr)
                 return false;
 

@@ -1,4 +1,4 @@
-// When chords played by host keys start, through the VST3 boundary: at sample 1 of the block
+// When chords played by host keys start, through each plug-in format: at sample 1 of the block
 // after the key, whether the host renders offline as fast as it can or plays in real time while
 // the plug-in's message thread is busy; and never past the end of a short block.
 
@@ -80,7 +80,7 @@ void expectOnTime (const std::vector<BlockEvent>& events)
 // keys of the first and second page, and the page keys.
 const std::initializer_list<int> keyTable { 48, 72, 75, 49, 73, 71, 74, 69, 76, 60, 80, 50, 90 };
 
-class HostKeyChordTiming : public ::testing::Test
+class HostKeyChordTiming : public EachFormat
 {
 protected:
     void SetUp() override
@@ -94,16 +94,16 @@ protected:
     }
 
     std::vector<juce::MidiBuffer> blocks = pressesAndReleases (keyTable, 100);
-    HostedInstance reference;
+    HostedInstance reference { GetParam() };
     Rendering expected;
 };
 
-TEST_F (HostKeyChordTiming, OfflineBlocksBackToBackPlayEveryKeyOnTimeAndEveryRenderIsTheSame)
+TEST_P (HostKeyChordTiming, OfflineBlocksBackToBackPlayEveryKeyOnTimeAndEveryRenderIsTheSame)
 {
     std::vector<Rendering> renderings;
     for (int run = 0; run < 2; ++run)
     {
-        HostedInstance host;
+        HostedInstance host { GetParam() };
         ASSERT_TRUE (host.isLoaded());
         host.get().setNonRealtime (true);
         renderings.push_back (render (host, blocks, false));
@@ -114,9 +114,9 @@ TEST_F (HostKeyChordTiming, OfflineBlocksBackToBackPlayEveryKeyOnTimeAndEveryRen
     EXPECT_TRUE (renderings[1].audio == renderings[0].audio) << "the audio of two offline renders differs";
 }
 
-TEST_F (HostKeyChordTiming, InRealTimeABusyMessageThreadNeverMakesAChordLate)
+TEST_P (HostKeyChordTiming, InRealTimeABusyMessageThreadNeverMakesAChordLate)
 {
-    HostedInstance host;
+    HostedInstance host { GetParam() };
     ASSERT_TRUE (host.isLoaded());
 
     // Each key from a settled start (real time plays from what the message thread has handled so
@@ -151,12 +151,16 @@ TEST_F (HostKeyChordTiming, InRealTimeABusyMessageThreadNeverMakesAChordLate)
 }
 
 //==============================================================================
-TEST (HostShortBlocks, NoEventLiesPastTheEndOfItsBlockAndNoteOffsComeFirst)
+class HostShortBlocks : public EachFormat
+{
+};
+
+TEST_P (HostShortBlocks, NoEventLiesPastTheEndOfItsBlockAndNoteOffsComeFirst)
 {
     for (const int blockSize : { 1, 2, 3, 7, 33 })
     {
         SCOPED_TRACE ("block size " + std::to_string (blockSize));
-        HostedInstance host (48000.0, blockSize);
+        HostedInstance host (GetParam(), 48000.0, blockSize);
         ASSERT_TRUE (host.isLoaded());
 
         // House slots 0 and 3 share notes 42, 58 and 61: pressing key 51 over key 48 cuts and
@@ -184,5 +188,8 @@ TEST (HostShortBlocks, NoEventLiesPastTheEndOfItsBlockAndNoteOffsComeFirst)
         }
     }
 }
+
+INSTANTIATE_FOR_EACH_FORMAT (HostKeyChordTiming);
+INSTANTIATE_FOR_EACH_FORMAT (HostShortBlocks);
 
 } // namespace

@@ -1,4 +1,4 @@
-// The MIDI input key map, driven through the VST3 boundary: host MIDI goes in with one block,
+// The MIDI input key map, driven through each plug-in format: host MIDI goes in with one block,
 // the plug-in's message thread reacts, and the chord comes out in a later block.
 
 #include "ModelXml.h"
@@ -47,7 +47,7 @@ std::vector<NoteEvent> normalised (std::vector<NoteEvent> events)
     return events;
 }
 
-class HostKeyMap : public ::testing::Test
+class HostKeyMap : public EachFormat
 {
 protected:
     void SetUp() override
@@ -66,16 +66,16 @@ protected:
         return answer;
     }
 
-    HostedInstance host;
+    HostedInstance host { GetParam() };
 };
 
-TEST_F (HostKeyMap, StockKeySoundsFirstFactorySlotAtSample1AndItsReleaseSendsOffsAtSample0)
+TEST_P (HostKeyMap, StockKeySoundsFirstFactorySlotAtSample1AndItsReleaseSendsOffsAtSample0)
 {
     EXPECT_EQ (normalised (host.pressKey (48)), expectedOns (houseSlot0));
     EXPECT_EQ (normalised (host.releaseKey (48)), expectedOffs (houseSlot0));
 }
 
-TEST_F (HostKeyMap, StockKeys48To60PlayTheThirteenSlots)
+TEST_P (HostKeyMap, StockKeys48To60PlayTheThirteenSlots)
 {
     // "minor" fills all 13 slots: a minor triad on every root from 48 up.
     auto state = host.getStateXml();
@@ -88,7 +88,7 @@ TEST_F (HostKeyMap, StockKeys48To60PlayTheThirteenSlots)
         EXPECT_EQ (sorted (host.chordOfKey (key)), (std::vector<int> { key, key + 3, key + 7 })) << "key " << key;
 }
 
-TEST_F (HostKeyMap, AnyChannelTriggersAndReleasesAndOutputStaysOnChannel1)
+TEST_P (HostKeyMap, AnyChannelTriggersAndReleasesAndOutputStaysOnChannel1)
 {
     for (int channel = 1; channel <= 16; ++channel)
     {
@@ -105,7 +105,7 @@ TEST_F (HostKeyMap, AnyChannelTriggersAndReleasesAndOutputStaysOnChannel1)
     }
 }
 
-TEST_F (HostKeyMap, UnmappedKeysAndOtherMessagesDoNothing)
+TEST_P (HostKeyMap, UnmappedKeysAndOtherMessagesDoNothing)
 {
     const auto firstRecommendation = host.chordOfKey (72);
     ASSERT_FALSE (firstRecommendation.empty());
@@ -221,7 +221,7 @@ protected:
     }
 };
 
-TEST_F (HostRecommendationKeys, Keys72To103SoundTheCurrentListWhichFollowsStockSlot0)
+TEST_P (HostRecommendationKeys, Keys72To103SoundTheCurrentListWhichFollowsStockSlot0)
 {
     useStockChord ({ 48, 52, 55 });
     const auto firstList = probeAll();
@@ -241,7 +241,7 @@ TEST_F (HostRecommendationKeys, Keys72To103SoundTheCurrentListWhichFollowsStockS
     EXPECT_NE (firstList, secondList);
 }
 
-TEST_F (HostRecommendationKeys, Keys69And71SoundNothingAndLeaveAOnePageListInPlace)
+TEST_P (HostRecommendationKeys, Keys69And71SoundNothingAndLeaveAOnePageListInPlace)
 {
     useStockChord ({ 42, 53, 58, 61 });
     ASSERT_TRUE (probe (103).empty()) << "this list needs a single page";
@@ -253,7 +253,7 @@ TEST_F (HostRecommendationKeys, Keys69And71SoundNothingAndLeaveAOnePageListInPla
     EXPECT_EQ (probeAll(), onlyPage);
 }
 
-TEST_F (HostRecommendationKeys, Keys69And71TurnPagesOfALongList)
+TEST_P (HostRecommendationKeys, Keys69And71TurnPagesOfALongList)
 {
     // Find a stock chord whose list has a second page: key 103 (item 31) sounds, and after key
     // 71 key 72 sounds a chord that page 0 does not hold.
@@ -282,7 +282,7 @@ TEST_F (HostRecommendationKeys, Keys69And71TurnPagesOfALongList)
     GTEST_SKIP() << "no chord of the factory chordsets has more than 32 recommendations with this chord table";
 }
 
-TEST_F (HostKeyMap, ANewChordCutsTheHeldOneAndSharedNotesRestartInTheSameBlock)
+TEST_P (HostKeyMap, ANewChordCutsTheHeldOneAndSharedNotesRestartInTheSameBlock)
 {
     // House slot 0 (42 53 58 61) and slot 3 (42 56 58 61 65) share 42, 58 and 61.
     host.pressKey (48);
@@ -300,9 +300,13 @@ TEST_F (HostKeyMap, ANewChordCutsTheHeldOneAndSharedNotesRestartInTheSameBlock)
 // In a DAW the audio thread runs while the plug-in's message thread handles the MIDI. A chord
 // must still start within one block: if a block ran between two of its notes being scheduled,
 // its later notes would start a block late and, being chord triggers, cut its earlier notes.
-TEST (HostChordTiming, AChordTriggeredWhileBlocksRunStartsInOneBlockAndKeepsAllItsNotes)
+class HostChordTiming : public EachFormat
 {
-    HostedInstance host (48000.0, 16);
+};
+
+TEST_P (HostChordTiming, AChordTriggeredWhileBlocksRunStartsInOneBlockAndKeepsAllItsNotes)
+{
+    HostedInstance host (GetParam(), 48000.0, 16);
     ASSERT_TRUE (host.isLoaded()) << host.getLoadError();
 
     const std::vector<int> chords[] { { 40, 44, 47, 50, 53, 57 }, { 41, 45, 48, 51, 54, 58 } };
@@ -351,5 +355,9 @@ TEST (HostChordTiming, AChordTriggeredWhileBlocksRunStartsInOneBlockAndKeepsAllI
     EXPECT_EQ (splitChords, 0) << "of " << trials << " chord triggers";
     EXPECT_EQ (notesCutByTheirOwnChord, 0);
 }
+
+INSTANTIATE_FOR_EACH_FORMAT (HostKeyMap);
+INSTANTIATE_FOR_EACH_FORMAT (HostRecommendationKeys);
+INSTANTIATE_FOR_EACH_FORMAT (HostChordTiming);
 
 } // namespace

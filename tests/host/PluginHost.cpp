@@ -2,6 +2,8 @@
 
 #include "StateChunk.h"
 
+#include <gtest/gtest.h>
+
 namespace chord_velvane::host_test
 {
 
@@ -13,20 +15,63 @@ namespace
     constexpr int keyVelocity = 100;
 }
 
-std::unique_ptr<juce::AudioPluginInstance> loadBuiltPlugin (juce::String& error)
+const std::vector<PluginFormat>& builtFormats()
 {
-    juce::VST3PluginFormat format;
-    juce::OwnedArray<juce::PluginDescription> types;
-    const auto bundle = juce::File (CV_VST3_BUNDLE).getFullPathName(); // resolves the "../.."
-    format.findAllTypesForFile (types, bundle);
+    static const std::vector<PluginFormat> formats { PluginFormat::vst3, PluginFormat::lv2 };
+    return formats;
+}
 
-    if (types.isEmpty())
+std::string nameOf (PluginFormat format)
+{
+    return format == PluginFormat::vst3 ? "VST3" : "LV2";
+}
+
+void PrintTo (PluginFormat format, std::ostream* out)
+{
+    *out << nameOf (format);
+}
+
+namespace
+{
+    std::unique_ptr<juce::AudioPluginInstance> createInstance (juce::AudioPluginFormat& format, const juce::String& fileOrIdentifier,
+                                                               double sampleRate, int blockSize, juce::String& error)
     {
-        error = "no plug-in found in " + bundle;
-        return nullptr;
+        juce::OwnedArray<juce::PluginDescription> types;
+        format.findAllTypesForFile (types, fileOrIdentifier);
+
+        if (types.isEmpty())
+        {
+            error = "no plug-in found at " + fileOrIdentifier;
+            return nullptr;
+        }
+
+        return format.createInstanceFromDescription (*types.getFirst(), sampleRate, blockSize, error);
     }
 
-    return format.createInstanceFromDescription (*types.getFirst(), 48000.0, 512, error);
+    /** JUCE's LV2 hosting, made once per process: it reads the LV2 specifications when made, and
+        then the build's LV2 folder only, never the user's ~/.lv2 (the tests' home folder is a
+        scratch one anyway). */
+    juce::LV2PluginFormat& lv2Hosting()
+    {
+        static juce::LV2PluginFormat format;
+        static const bool searched = [&]
+        {
+            format.searchPathsForPlugins (juce::FileSearchPath (juce::File (CV_LV2_FOLDER).getFullPathName()), false, false);
+            return true;
+        }();
+        juce::ignoreUnused (searched);
+        return format;
+    }
+} // namespace
+
+std::unique_ptr<juce::AudioPluginInstance> loadBuiltPlugin (PluginFormat format, juce::String& error, double sampleRate, int blockSize)
+{
+    if (format == PluginFormat::lv2)
+        return createInstance (lv2Hosting(), CV_LV2_URI, sampleRate, blockSize, error);
+
+    juce::VST3PluginFormat vst3;
+    const auto bundle = juce::File (CV_VST3_BUNDLE).getFullPathName(); // resolves the "../.."
+    return createInstance (vst3, bundle, sampleRate, blockSize, error);
 }
 
 void pumpMessages (int milliseconds)
@@ -81,12 +126,13 @@ juce::Optional<juce::AudioPlayHead::PositionInfo> TestPlayHead::getPosition() co
 }
 
 //==============================================================================
-HostedInstance::HostedInstance (double sampleRate, int samplesPerBlock)
-    : blockSize (samplesPerBlock)
+HostedInstance::HostedInstance (PluginFormat pluginFormat, double sampleRate, int samplesPerBlock)
+    : format (pluginFormat)
+    , blockSize (samplesPerBlock)
     , audio (2, samplesPerBlock)
 {
     playHead.sampleRate = sampleRate;
-    plugin = loadBuiltPlugin (loadError);
+    plugin = loadBuiltPlugin (format, loadError, sampleRate, blockSize);
     if (plugin == nullptr)
         return;
 
@@ -188,12 +234,28 @@ void HostedInstance::awaitMessageThread()
 }
 
 //==============================================================================
-juce::MemoryBlock HostedInstance::getComponentState()
+juce::MemoryBlock HostedInstance::getHostState()
 {
     juce::MemoryBlock hostState;
     plugin->getStateInformation (hostState);
+    return hostState;
+}
+
+void HostedInstance::setHostState (const juce::MemoryBlock& hostState)
+{
+    plugin->setStateInformation (hostState.getData(), (int) hostState.getSize());
+}
+
+juce::MemoryBlock HostedInstance::getComponentState()
+{
+    if (format != PluginFormat::vst3)
+    {
+        ADD_FAILURE() << "only a VST3 plug-in has a component state";
+        return {};
+    }
 
     juce::MemoryBlock component;
+    const auto hostState = getHostState();
     if (const auto xml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize()))
         if (const auto* element = xml->getChildByName ("IComponent"))
             component.fromBase64Encoding (element->getAllSubText());
@@ -202,17 +264,34 @@ juce::MemoryBlock HostedInstance::getComponentState()
 
 void HostedInstance::setComponentState (const juce::MemoryBlock& component)
 {
+    if (format != PluginFormat::vst3)
+    {
+        ADD_FAILURE() << "only a VST3 plug-in has a component state";
+        return;
+    }
+
     juce::XmlElement xml ("VST3PluginState");
     xml.createNewChildElement ("IComponent")->addTextElement (component.toBase64Encoding());
 
     juce::MemoryBlock hostState;
     juce::AudioProcessor::copyXmlToBinary (xml, hostState);
-    plugin->setStateInformation (hostState.getData(), (int) hostState.getSize());
+    setHostState (hostState);
 }
 
 juce::MemoryBlock HostedInstance::getChunk()
 {
-    return withoutWrapperData (getComponentState());
+    if (format == PluginFormat::vst3)
+        return withoutWrapperData (getComponentState());
+
+    return chunkOfLv2State (getHostState());
+}
+
+void HostedInstance::setChunk (const juce::MemoryBlock& chunk)
+{
+    if (format == PluginFormat::vst3)
+        setComponentState (chunk);
+    else
+        setHostState (withLv2Chunk (getHostState(), chunk));
 }
 
 std::unique_ptr<juce::XmlElement> HostedInstance::getStateXml()

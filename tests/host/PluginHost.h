@@ -1,16 +1,39 @@
 #pragma once
 
 #include <juce_audio_processors/juce_audio_processors.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace chord_velvane::host_test
 {
 
-/** Loads the built VST3 bundle through JUCE's VST3 hosting. */
-std::unique_ptr<juce::AudioPluginInstance> loadBuiltPlugin (juce::String& error);
+/** The plug-in formats the build makes; each is loaded through JUCE's own hosting of it. */
+enum class PluginFormat
+{
+    vst3,
+    lv2,
+};
+
+const std::vector<PluginFormat>& builtFormats();
+std::string nameOf (PluginFormat);
+void PrintTo (PluginFormat, std::ostream*);
+
+/** A test suite run once for each built format: its fixture derives from this (or from
+    ::testing::WithParamInterface<PluginFormat>) and the file instantiates it with
+    INSTANTIATE_FOR_EACH_FORMAT. */
+using EachFormat = ::testing::TestWithParam<PluginFormat>;
+
+#define INSTANTIATE_FOR_EACH_FORMAT(suite)                                                                     \
+    INSTANTIATE_TEST_SUITE_P (Format, suite, ::testing::ValuesIn (::chord_velvane::host_test::builtFormats()), \
+                              [] (const auto& info) { return ::chord_velvane::host_test::nameOf (info.param); })
+
+/** Loads the built bundle of the format. */
+std::unique_ptr<juce::AudioPluginInstance> loadBuiltPlugin (PluginFormat, juce::String& error,
+                                                            double sampleRate = 48000.0, int blockSize = 512);
 
 /** Pumps the message loop for a while, so posted calls inside the plug-in are delivered. */
 void pumpMessages (int milliseconds);
@@ -70,7 +93,7 @@ public:
 class HostedInstance
 {
 public:
-    explicit HostedInstance (double sampleRate = 48000.0, int blockSize = 512);
+    explicit HostedInstance (PluginFormat, double sampleRate = 48000.0, int blockSize = 512);
     ~HostedInstance();
 
     bool isLoaded() const noexcept { return plugin != nullptr; }
@@ -100,16 +123,22 @@ public:
 
     const juce::AudioBuffer<float>& getLastAudio() const noexcept { return audio; }
 
-    /** The component state as JUCE's VST3 hosting stores it in a project: the plug-in's chunk
-        followed by the VST3 wrapper's own private data. */
+    /** The state as the host stores it in a project: for VST3, JUCE's XML around the component
+        state; for LV2, the Turtle text of the plug-in's saved state. */
+    juce::MemoryBlock getHostState();
+    void setHostState (const juce::MemoryBlock&);
+
+    /** VST3 only: the component state, the plug-in's chunk followed by the VST3 wrapper's own
+        private data. */
     juce::MemoryBlock getComponentState();
     void setComponentState (const juce::MemoryBlock&);
 
-    /** The plug-in's own chunk, without the wrapper's private data (empty if that data is not
-        where the wrapper puts it). */
+    /** The plug-in's own chunk, as its wrapper hands it over (empty if it is not where the
+        wrapper puts it). */
     juce::MemoryBlock getChunk();
-    /** Hands the bytes to the plug-in as its whole component state. */
-    void setChunk (const juce::MemoryBlock& chunk) { setComponentState (chunk); }
+    /** Hands the bytes to the plug-in as the whole of what its wrapper stores: the VST3
+        component state, or the LV2 state property. */
+    void setChunk (const juce::MemoryBlock& chunk);
 
     /** The state's XML, decoded from the chunk (nullptr if the chunk is not laid out exactly). */
     std::unique_ptr<juce::XmlElement> getStateXml();
@@ -117,7 +146,10 @@ public:
 
     TestPlayHead playHead;
 
+    PluginFormat getFormat() const noexcept { return format; }
+
 private:
+    PluginFormat format;
     std::unique_ptr<juce::AudioPluginInstance> plugin;
     juce::String loadError;
     int blockSize;

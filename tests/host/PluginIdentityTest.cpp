@@ -9,13 +9,15 @@ using namespace chord_velvane::host_test;
 namespace
 {
 
-class HostedPlugin : public ::testing::Test
+class HostedPlugin : public EachFormat
 {
 protected:
-    void SetUp() override
+    void SetUp() override { load (GetParam()); }
+
+    void load (PluginFormat format)
     {
         juce::String error;
-        plugin = loadBuiltPlugin (error);
+        plugin = loadBuiltPlugin (format, error);
         ASSERT_NE (plugin, nullptr) << error;
     }
 
@@ -30,23 +32,41 @@ protected:
     std::unique_ptr<juce::AudioPluginInstance> plugin;
 };
 
-TEST_F (HostedPlugin, DeclaresItsIdentity)
+TEST_P (HostedPlugin, DeclaresItsIdentity)
 {
     const auto description = plugin->getPluginDescription();
     EXPECT_EQ (description.name, "ChordVelvanePlugin");
     EXPECT_EQ (description.manufacturerName, "Zentoria Corporation");
-    EXPECT_EQ (description.version, "1.0.2");
     EXPECT_TRUE (description.isInstrument);
-    EXPECT_EQ (description.category, "Instrument|Synth");
+
+    // What JUCE's hosting reads of each format's description: the VST3 factory's version and
+    // category string; the LV2 plug-in class as its label, and no version at all (JUCE's LV2
+    // hosting does not read doap:release; the LV2 bundle test finds "1.0.2" there instead).
+    const auto vst3 = GetParam() == PluginFormat::vst3;
+    EXPECT_EQ (description.version, vst3 ? "1.0.2" : "");
+    EXPECT_EQ (description.category, vst3 ? "Instrument|Synth" : "Instrument Plugin");
     EXPECT_TRUE (plugin->acceptsMidi());
     EXPECT_TRUE (plugin->producesMidi());
     EXPECT_DOUBLE_EQ (plugin->getTailLengthSeconds(), 0.0);
 }
 
+/** Run for one format only, for what the formats publish differently. */
+class HostedVst3Plugin : public HostedPlugin
+{
+protected:
+    void SetUp() override { load (PluginFormat::vst3); }
+};
+
+class HostedLv2Plugin : public HostedPlugin
+{
+protected:
+    void SetUp() override { load (PluginFormat::lv2); }
+};
+
 /** The one program, as JUCE's VST3 wrapper publishes it: a one-entry program list with the
     program's name, and no program-change parameter (made only for two programs or more), so a
     JUCE host, which finds programs through that parameter, lists none. */
-TEST_F (HostedPlugin, PublishesItsOneNamedProgram)
+TEST_F (HostedVst3Plugin, PublishesItsOneNamedProgram)
 {
     EXPECT_EQ (plugin->getNumPrograms(), 0);
 
@@ -65,7 +85,15 @@ TEST_F (HostedPlugin, PublishesItsOneNamedProgram)
     EXPECT_EQ (juce::String (juce::CharPointer_UTF16 (reinterpret_cast<const juce::CharPointer_UTF16::CharType*> (name))), "Default");
 }
 
-TEST_F (HostedPlugin, HasStereoBusesAndTheLayoutRule)
+/** The one program, as JUCE's LV2 wrapper publishes it: a preset named as the program, which
+    JUCE's LV2 hosting lists as the one program. */
+TEST_F (HostedLv2Plugin, PublishesItsOneNamedProgramAsAPreset)
+{
+    ASSERT_EQ (plugin->getNumPrograms(), 1);
+    EXPECT_EQ (plugin->getProgramName (0), "Default");
+}
+
+TEST_P (HostedPlugin, HasStereoBusesAndTheLayoutRule)
 {
     ASSERT_EQ (plugin->getBusCount (true), 1);
     ASSERT_EQ (plugin->getBusCount (false), 1);
@@ -84,20 +112,23 @@ TEST_F (HostedPlugin, HasStereoBusesAndTheLayoutRule)
     const auto mono = juce::AudioChannelSet::mono();
     const auto stereo = juce::AudioChannelSet::stereo();
     EXPECT_TRUE (plugin->checkBusesLayoutSupported (layout (stereo, stereo)));
-    EXPECT_TRUE (plugin->checkBusesLayoutSupported (layout (mono, mono)));
+    // An LV2 plug-in's ports are fixed by its description, so a host can only ask for the
+    // declared stereo layout; through VST3 the plug-in also takes mono in and out.
+    EXPECT_EQ (plugin->checkBusesLayoutSupported (layout (mono, mono)), GetParam() == PluginFormat::vst3);
     EXPECT_FALSE (plugin->checkBusesLayoutSupported (layout (stereo, mono)));
     EXPECT_FALSE (plugin->checkBusesLayoutSupported (layout (mono, stereo)));
 }
 
-TEST_F (HostedPlugin, ExposesNoParametersBeyondBypass)
+TEST_P (HostedPlugin, ExposesNoParametersBeyondBypass)
 {
-    // JUCE's VST3 hosting shows the wrapper's bypass parameter, and nothing else may be there.
+    // JUCE's hosting shows the wrapper's bypass parameter (for LV2, made from the "enabled"
+    // port), and nothing else may be there.
     for (auto* parameter : plugin->getParameters())
         EXPECT_TRUE (parameter->getName (64).containsIgnoreCase ("bypass")) << parameter->getName (64);
     EXPECT_LE (plugin->getParameters().size(), 1);
 }
 
-TEST_F (HostedPlugin, NeverPassesHostMidiThroughAndScalesInputAudio)
+TEST_P (HostedPlugin, NeverPassesHostMidiThroughAndScalesInputAudio)
 {
     plugin->setPlayConfigDetails (2, 2, 48000.0, 512);
     plugin->prepareToPlay (48000.0, 512);
@@ -117,7 +148,7 @@ TEST_F (HostedPlugin, NeverPassesHostMidiThroughAndScalesInputAudio)
     EXPECT_NEAR (buffer.getSample (1, 511), 0.1f, 1.0e-6f);
 }
 
-TEST_F (HostedPlugin, StateRoundTripSucceeds)
+TEST_P (HostedPlugin, StateRoundTripSucceeds)
 {
     juce::MemoryBlock state;
     plugin->getStateInformation (state);
@@ -128,5 +159,7 @@ TEST_F (HostedPlugin, StateRoundTripSucceeds)
     plugin->getStateInformation (again);
     EXPECT_GT (again.getSize(), 0u);
 }
+
+INSTANTIATE_FOR_EACH_FORMAT (HostedPlugin);
 
 } // namespace

@@ -1,4 +1,4 @@
-// The step sequencer and the preview sound through the VST3 boundary: the host's play head
+// The step sequencer and the preview sound through each plug-in format: the host's play head
 // drives playback at 120 BPM and 48 kHz, where a step (a sixteenth) lasts 6000 samples, that
 // is 11.72 blocks of 512 samples.
 
@@ -15,7 +15,7 @@ using namespace chord_velvane::host_test;
 namespace
 {
 
-class HostSequencer : public ::testing::Test
+class HostSequencer : public EachFormat
 {
 protected:
     void SetUp() override
@@ -51,10 +51,10 @@ protected:
         return events;
     }
 
-    HostedInstance host;
+    HostedInstance host { GetParam() };
 };
 
-TEST_F (HostSequencer, StepsSoundAtTheirBlocksAndGateLengthsEndThem)
+TEST_P (HostSequencer, StepsSoundAtTheirBlocksAndGateLengthsEndThem)
 {
     useSequence (1, { { 0, 0, { 60, 90, 2 } }, { 0, 0, { 64, 80, 1 } }, { 0, 4, { 67, 127, 1 } } });
 
@@ -82,7 +82,7 @@ TEST_F (HostSequencer, StepsSoundAtTheirBlocksAndGateLengthsEndThem)
     EXPECT_EQ (events, expected);
 }
 
-TEST_F (HostSequencer, FollowsTheHostPositionWhenStartedInsideABar)
+TEST_P (HostSequencer, FollowsTheHostPositionWhenStartedInsideABar)
 {
     useSequence (1, { { 0, 8, { 62, 100, 1 } }, { 0, 9, { 65, 100, 1 } } });
 
@@ -100,7 +100,7 @@ TEST_F (HostSequencer, FollowsTheHostPositionWhenStartedInsideABar)
     EXPECT_EQ (events, expected);
 }
 
-TEST_F (HostSequencer, AHostStopEndsTheStepNotesAtOnce)
+TEST_P (HostSequencer, AHostStopEndsTheStepNotesAtOnce)
 {
     useSequence (1, { { 0, 0, { 60, 100, 16 } } });
 
@@ -111,7 +111,7 @@ TEST_F (HostSequencer, AHostStopEndsTheStepNotesAtOnce)
     EXPECT_EQ (run (20, 30), (std::vector<BlockEvent> { { 20, noteOffAt0 (60) } }));
 }
 
-TEST_F (HostSequencer, TwoPagesPlayOneAfterTheOther)
+TEST_P (HostSequencer, TwoPagesPlayOneAfterTheOther)
 {
     useSequence (2, { { 0, 0, { 60, 100, 1 } }, { 1, 0, { 72, 100, 1 } } });
 
@@ -129,10 +129,14 @@ TEST_F (HostSequencer, TwoPagesPlayOneAfterTheOther)
     EXPECT_EQ (noteOns, expected);
 }
 
-TEST (HostSequencerTiming, FollowsTheHostSampleRateAndTempo)
+class HostSequencerTiming : public EachFormat
+{
+};
+
+TEST_P (HostSequencerTiming, FollowsTheHostSampleRateAndTempo)
 {
     // 44.1 kHz at 90 BPM: a step lasts 7350 samples, 28.71 blocks of 256 samples.
-    HostedInstance host (44100.0, 256);
+    HostedInstance host (GetParam(), 44100.0, 256);
     ASSERT_TRUE (host.isLoaded()) << host.getLoadError();
     auto state = host.getStateXml();
     ASSERT_NE (state, nullptr);
@@ -162,9 +166,13 @@ float peakOf (const juce::AudioBuffer<float>& buffer)
     return std::max (buffer.getMagnitude (0, 0, buffer.getNumSamples()), buffer.getMagnitude (1, 0, buffer.getNumSamples()));
 }
 
-TEST (HostPreviewSound, AChordTriggerIsAudible)
+class HostPreviewSound : public EachFormat
 {
-    HostedInstance host;
+};
+
+TEST_P (HostPreviewSound, AChordTriggerIsAudible)
+{
+    HostedInstance host { GetParam() };
     ASSERT_TRUE (host.isLoaded()) << host.getLoadError();
 
     host.runBlock();
@@ -180,5 +188,9 @@ TEST (HostPreviewSound, AChordTriggerIsAudible)
     EXPECT_GT (peak, 1.0e-3f);
     EXPECT_LE (peak, 1.0f);
 }
+
+INSTANTIATE_FOR_EACH_FORMAT (HostSequencer);
+INSTANTIATE_FOR_EACH_FORMAT (HostSequencerTiming);
+INSTANTIATE_FOR_EACH_FORMAT (HostPreviewSound);
 
 } // namespace

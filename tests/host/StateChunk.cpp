@@ -66,4 +66,51 @@ juce::MemoryBlock withoutWrapperData (const juce::MemoryBlock& componentState)
     return { bytes, size - trailerSize };
 }
 
+namespace
+{
+    /** Where the property's text starts and ends in the Turtle text (-1 if it is not there). */
+    juce::Range<int> lv2StateTextRange (const juce::String& turtle)
+    {
+        const auto property = turtle.indexOf (juce::String (CV_LV2_URI) + ":StateString>");
+        if (property < 0)
+            return { -1, -1 };
+
+        const auto open = turtle.indexOfChar (property, '"');
+        if (open < 0)
+            return { -1, -1 };
+
+        const auto quotes = turtle.substring (open).startsWith ("\"\"\"") ? 3 : 1;
+        const auto start = open + quotes;
+        const auto end = turtle.indexOf (start, juce::String::repeatedString ("\"", quotes));
+        return end < 0 ? juce::Range<int> { -1, -1 } : juce::Range<int> { start, end };
+    }
+} // namespace
+
+juce::MemoryBlock chunkOfLv2State (const juce::MemoryBlock& hostState)
+{
+    const auto turtle = hostState.toString();
+    const auto range = lv2StateTextRange (turtle);
+    if (range.getStart() < 0)
+        return {};
+
+    juce::MemoryBlock chunk;
+    chunk.fromBase64Encoding (turtle.substring (range.getStart(), range.getEnd()));
+    return chunk;
+}
+
+juce::MemoryBlock withLv2StateText (const juce::MemoryBlock& hostState, const juce::String& propertyText)
+{
+    const auto turtle = hostState.toString();
+    const auto range = lv2StateTextRange (turtle);
+    jassert (range.getStart() >= 0);
+
+    const auto replaced = turtle.replaceSection (range.getStart(), range.getLength(), propertyText);
+    return { replaced.toRawUTF8(), replaced.getNumBytesAsUTF8() };
+}
+
+juce::MemoryBlock withLv2Chunk (const juce::MemoryBlock& hostState, const juce::MemoryBlock& chunk)
+{
+    return withLv2StateText (hostState, chunk.toBase64Encoding());
+}
+
 } // namespace chord_velvane::host_test

@@ -23,4 +23,14 @@ juce::MemoryBlock withLengthField (juce::MemoryBlock, juce::int32 length);
     there. */
 juce::MemoryBlock withoutWrapperData (const juce::MemoryBlock& componentState);
 
+/** The plug-in's chunk inside the Turtle text of an LV2 state, as JUCE's LV2 hosting stores
+    it: the JUCE base64 text of the LV2 wrapper's state property ("<plug-in URI>:StateString");
+    empty if the property is not there. */
+juce::MemoryBlock chunkOfLv2State (const juce::MemoryBlock& hostState);
+
+/** The same LV2 state with the property's text replaced: the chunk, base64-encoded as the
+    wrapper does, or the given text as it is. */
+juce::MemoryBlock withLv2Chunk (const juce::MemoryBlock& hostState, const juce::MemoryBlock& chunk);
+juce::MemoryBlock withLv2StateText (const juce::MemoryBlock& hostState, const juce::String& propertyText);
+
 } // namespace chord_velvane::host_test

@@ -1,4 +1,4 @@
-// The host-saved state through the VST3 boundary: the chunk inside the component state, its
+// The host-saved state through each plug-in format: the chunk inside the component state, its
 // round trip into the same and into a new instance, and states that name library entries.
 
 #include "LibraryFixture.h"
@@ -34,7 +34,7 @@ std::vector<model_xml::Note> withDefaults (const std::vector<int>& numbers)
     return notes;
 }
 
-class HostState : public ::testing::Test
+class HostState : public EachFormat
 {
 protected:
     void SetUp() override
@@ -61,11 +61,11 @@ protected:
             << "expected " << expected.toString().substring (0, 400) << "\nactual " << actual->toString().substring (0, 400);
     }
 
-    HostedInstance host;
+    HostedInstance host { GetParam() };
     std::unique_ptr<juce::XmlElement> original;
 };
 
-TEST_F (HostState, TheChunkSitsInTheComponentStateWithTheDocumentedLayout)
+TEST_P (HostState, TheChunkInTheHostStateHasTheDocumentedLayout)
 {
     const auto chunk = host.getChunk();
     ASSERT_GT (chunk.getSize(), 9u);
@@ -91,33 +91,33 @@ TEST_F (HostState, TheChunkSitsInTheComponentStateWithTheDocumentedLayout)
     EXPECT_EQ (original->getChildElement (1)->getTagName(), "SequenceData");
 }
 
-TEST_F (HostState, ASavedEditedAndRestoredStateComesBack)
+TEST_P (HostState, ASavedEditedAndRestoredStateComesBack)
 {
-    const auto savedOriginal = host.getComponentState();
+    const auto savedOriginal = host.getHostState();
     const auto edited = editedState();
 
     host.setStateXml (*edited);
     expectSameState (host, *edited); // the names stay those of the library entries
     EXPECT_EQ (sorted (host.chordOfKey (48)), editedSlot0);
-    const auto savedEdited = host.getComponentState();
+    const auto savedEdited = host.getHostState();
 
-    host.setComponentState (savedOriginal);
+    host.setHostState (savedOriginal);
     expectSameState (host, *original);
     EXPECT_EQ (sorted (host.chordOfKey (48)), houseSlot0);
 
-    host.setComponentState (savedEdited);
+    host.setHostState (savedEdited);
     expectSameState (host, *edited);
     EXPECT_EQ (sorted (host.chordOfKey (48)), editedSlot0);
 
     // As when the host reopens the project.
-    HostedInstance reopened;
+    HostedInstance reopened { GetParam() };
     ASSERT_TRUE (reopened.isLoaded());
-    reopened.setComponentState (savedEdited);
+    reopened.setHostState (savedEdited);
     expectSameState (reopened, *edited);
     EXPECT_EQ (sorted (reopened.chordOfKey (48)), editedSlot0);
 }
 
-TEST_F (HostState, AStateNamingAUserChordsetOfTheLibraryFileLoadsIt)
+TEST_P (HostState, AStateNamingAUserChordsetOfTheLibraryFileLoadsIt)
 {
     auto state = std::make_unique<juce::XmlElement> (*original);
     state->setAttribute ("SelectedChordsetName", fixture::userChordsetName);
@@ -148,7 +148,7 @@ TEST_F (HostState, AStateNamingAUserChordsetOfTheLibraryFileLoadsIt)
     EXPECT_EQ (sorted (host.chordOfKey (49)), fixture::userChordsetSlot1);
 }
 
-TEST_F (HostState, AStateNamingAMissingEntryFallsBackToTheFirstButKeepsItsWorkingContent)
+TEST_P (HostState, AStateNamingAMissingEntryFallsBackToTheFirstButKeepsItsWorkingContent)
 {
     auto state = editedState();
     state->setAttribute ("SelectedChordsetName", "Deleted Since");
@@ -188,11 +188,15 @@ std::unique_ptr<juce::XmlElement> stateSelecting (HostedInstance& instance, cons
     return instance.getStateXml();
 }
 
-TEST (HostLibrary, InstancesShareTheLibraryReadWhenTheFirstOneStarted)
+class HostLibrary : public EachFormat
 {
-    HostedInstance first;
+};
+
+TEST_P (HostLibrary, InstancesShareTheLibraryReadWhenTheFirstOneStarted)
+{
+    HostedInstance first { GetParam() };
     ASSERT_TRUE (first.isLoaded()) << first.getLoadError();
-    HostedInstance second;
+    HostedInstance second { GetParam() };
     ASSERT_TRUE (second.isLoaded()) << second.getLoadError();
 
     for (auto* instance : { &first, &second })
@@ -206,7 +210,7 @@ TEST (HostLibrary, InstancesShareTheLibraryReadWhenTheFirstOneStarted)
     // disk reaches no instance, not even one created after it.
     const ChordsetFileChange change ({ "Added On Disk" });
     ASSERT_TRUE (change.written);
-    HostedInstance third;
+    HostedInstance third { GetParam() };
     ASSERT_TRUE (third.isLoaded()) << third.getLoadError();
 
     for (auto* instance : { &first, &third })
@@ -217,11 +221,11 @@ TEST (HostLibrary, InstancesShareTheLibraryReadWhenTheFirstOneStarted)
     }
 }
 
-TEST (HostLibrary, InstancesKeepTheirOwnKeysAndWorkingCopies)
+TEST_P (HostLibrary, InstancesKeepTheirOwnKeysAndWorkingCopies)
 {
-    HostedInstance first;
+    HostedInstance first { GetParam() };
     ASSERT_TRUE (first.isLoaded()) << first.getLoadError();
-    HostedInstance second;
+    HostedInstance second { GetParam() };
     ASSERT_TRUE (second.isLoaded()) << second.getLoadError();
 
     stateSelecting (first, fixture::userChordsetName);
@@ -235,5 +239,32 @@ TEST (HostLibrary, InstancesKeepTheirOwnKeysAndWorkingCopies)
     EXPECT_EQ (second.getStateXml()->getStringAttribute ("SelectedChordsetName"), "House");
     EXPECT_EQ (sorted (second.chordOfKey (48)), (std::vector<int> { 42, 53, 58, 61 }));
 }
+
+// A host may load the VST3 and the LV2 into one process (while scanning, or in a project that
+// uses both). Each keeps its own library, working copies and keys.
+TEST (HostBothFormats, InstancesOfBothFormatsInOneProcessKeepToThemselves)
+{
+    HostedInstance vst3 { PluginFormat::vst3 };
+    ASSERT_TRUE (vst3.isLoaded()) << vst3.getLoadError();
+    HostedInstance lv2 { PluginFormat::lv2 };
+    ASSERT_TRUE (lv2.isLoaded()) << lv2.getLoadError();
+
+    for (auto* instance : { &vst3, &lv2 })
+    {
+        SCOPED_TRACE (nameOf (instance->getFormat()));
+        auto& other = instance == &vst3 ? lv2 : vst3;
+
+        EXPECT_EQ (stateSelecting (*instance, fixture::userChordsetName)->getStringAttribute ("SelectedChordsetName"),
+                   fixture::userChordsetName);
+        EXPECT_EQ (sorted (notesOf (instance->pressKey (48), true)), fixture::userChordsetSlot0);
+        EXPECT_TRUE (other.runBlock().empty());
+        instance->releaseKey (48);
+
+        EXPECT_EQ (sorted (other.chordOfKey (48)), instance == &vst3 ? houseSlot0 : fixture::userChordsetSlot0);
+    }
+}
+
+INSTANTIATE_FOR_EACH_FORMAT (HostState);
+INSTANTIATE_FOR_EACH_FORMAT (HostLibrary);
 
 } // namespace

@@ -12,7 +12,11 @@ using namespace chord_velvane::host_test;
 namespace
 {
 
-TEST (HostTeardown, DestroyingAnInstanceRightAfterKeysArriveIsSafe)
+class HostTeardown : public EachFormat
+{
+};
+
+TEST_P (HostTeardown, DestroyingAnInstanceRightAfterKeysArriveIsSafe)
 {
     // Stock, recommendation and page keys, presses and releases, in several blocks.
     juce::MidiBuffer presses, releases;
@@ -25,7 +29,7 @@ TEST (HostTeardown, DestroyingAnInstanceRightAfterKeysArriveIsSafe)
     for (int round = 0; round < 40; ++round)
     {
         SCOPED_TRACE ("round " + std::to_string (round));
-        HostedInstance host;
+        HostedInstance host { GetParam() };
         ASSERT_TRUE (host.isLoaded()) << host.getLoadError();
 
         for (int block = 0; block <= round % 4; ++block)
@@ -36,5 +40,7 @@ TEST (HostTeardown, DestroyingAnInstanceRightAfterKeysArriveIsSafe)
         // The instance goes at once, with the MIDI of the last blocks still queued.
     }
 }
+
+INSTANTIATE_FOR_EACH_FORMAT (HostTeardown);
 
 } // namespace

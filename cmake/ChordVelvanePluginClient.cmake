@@ -1,0 +1,69 @@
+# Two of JUCE's plug-in wrappers are built from patched copies. Both trust what a host hands back
+# from a saved project, so a damaged project makes them read past the data, allocate without
+# bound or throw across the host's call, before the plug-in's own reader sees a byte:
+#
+# - The VST3 wrapper appends a trailer to the plug-in's state (an int64 zero, a value tree with
+#   the bypass value, its int64 size and "JUCEPrivateData") and, on restore, trusts the size it
+#   reads back. patches/juce_VST3_Wrapper_state_trailer.patch bounds-checks the trailer, compares
+#   the identifier as bytes and accepts only a well-formed bypass block. The same code is in
+#   JUCE 7.0.5 and in upstream JUCE up to 8.0.12, so there is no upstream fix to take.
+# - The LV2 wrapper stores the state as JUCE base64 text, whose leading size fromBase64Encoding
+#   allocates unchecked (a negative or huge size throws std::bad_alloc out of the host's restore
+#   call). patches/juce_LV2_Client_host_data.patch refuses a text whose size is not a plain
+#   number that the text can hold.
+#
+# The LV2 patch also passes on the beat within the bar that hosts send with the transport
+# position (time:barBeat), which the wrapper drops: without the start of the bar the sequencer
+# does not follow the host's position and runs on its own clock from the host's start.
+#
+# The formats are therefore built from a copy of the plug-in client module with the patches
+# applied. Works with Debian's package and with an upstream checkout given as CV_JUCE_PATH.
+
+function(cv_use_patched_plugin_client)
+    get_target_property(modules_dir juce::juce_audio_plugin_client INTERFACE_JUCE_MODULE_PATH)
+    set(original "${modules_dir}/juce_audio_plugin_client")
+    set(copy "${CMAKE_BINARY_DIR}/juce_patched/juce_audio_plugin_client")
+
+    # The rest of the module is copied as it is, so the wrappers' relative includes resolve.
+    file(COPY "${original}/" DESTINATION "${copy}"
+        PATTERN "juce_VST3_Wrapper.cpp" EXCLUDE
+        PATTERN "juce_LV2_Client.cpp" EXCLUDE)
+
+    _cv_patch_client_source("${original}" "${copy}" VST3/juce_VST3_Wrapper.cpp juce_VST3_Wrapper_state_trailer.patch)
+    _cv_patch_client_source("${original}" "${copy}" LV2/juce_LV2_Client.cpp juce_LV2_Client_host_data.patch)
+
+    # Each format's sources (one per plug-in format, each guarded by its own switch) are taken
+    # from the copy.
+    foreach(format IN ITEMS VST3 LV2)
+        if(TARGET juce_audio_plugin_client_${format})
+            get_target_property(sources juce_audio_plugin_client_${format} INTERFACE_SOURCES)
+            list(TRANSFORM sources REPLACE "^${original}/" "${copy}/")
+            set_property(TARGET juce_audio_plugin_client_${format} PROPERTY INTERFACE_SOURCES ${sources})
+        endif()
+    endforeach()
+endfunction()
+
+function(_cv_patch_client_source original copy source patch_name)
+    set(patch_file "${PROJECT_SOURCE_DIR}/cmake/patches/${patch_name}")
+
+    # The patches are written with Unix line endings; Debian's sources have Windows ones.
+    set(staging "${CMAKE_BINARY_DIR}/juce_patched/staging")
+    file(READ "${original}/${source}" text)
+    string(REPLACE "\r\n" "\n" text "${text}")
+    file(WRITE "${staging}/${source}" "${text}")
+
+    find_program(CV_PATCH_PROGRAM patch REQUIRED)
+    execute_process(
+        COMMAND "${CV_PATCH_PROGRAM}" --batch --forward --silent -p1 -i "${patch_file}"
+        WORKING_DIRECTORY "${staging}"
+        RESULT_VARIABLE patch_result
+        OUTPUT_VARIABLE patch_output
+        ERROR_VARIABLE patch_output)
+    if(NOT patch_result EQUAL 0)
+        message(FATAL_ERROR "Could not apply ${patch_file} to ${original}/${source}:\n${patch_output}")
+    endif()
+
+    # Rewritten only when the result changes, so a reconfigure does not rebuild the wrapper.
+    configure_file("${staging}/${source}" "${copy}/${source}" COPYONLY)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${patch_file}" "${original}/${source}")
+endfunction()
