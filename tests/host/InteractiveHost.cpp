@@ -3,6 +3,7 @@
 #include "PluginHost.h"
 
 #include <atomic>
+#include <deque>
 #include <fstream>
 #include <iostream>
 #include <mutex>
@@ -259,30 +260,47 @@ int runInteractiveHost()
     session.openEditor();
     std::cout << "ready" << std::endl;
 
-    std::atomic<bool> quit { false };
+    // Commands run on the message thread between rounds of its loop, never from inside one:
+    // JUCE's VST3 hosting may still deliver a round's pending run-loop events to a window that a
+    // command in the same round has just destroyed.
+    std::mutex queueLock;
+    std::deque<std::string> commands;
+    std::atomic<bool> inputEnded { false };
     std::thread reader ([&]
                         {
         std::string line;
         while (std::getline (std::cin, line))
         {
+            const std::lock_guard<std::mutex> lock (queueLock);
+            commands.push_back (line);
+        }
+        inputEnded = true; });
+
+    for (bool quit = false; !quit;)
+    {
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+
+        const bool noMoreInput = inputEnded;
+        std::deque<std::string> pending;
+        {
+            const std::lock_guard<std::mutex> lock (queueLock);
+            pending.swap (commands);
+        }
+
+        for (const auto& line : pending)
+        {
             const auto tokens = juce::StringArray::fromTokens (juce::String (line), " ", "");
             if (tokens.size() < 2)
                 continue;
-            if (tokens[1] == "quit")
+            if ((quit = tokens[1] == "quit"))
                 break;
 
-            juce::WaitableEvent handled;
-            juce::MessageManager::callAsync ([&] {
-                const auto ok = runCommand (session, tokens[1], tokens[2]);
-                std::cout << (ok ? "done " : "failed ") << tokens[0] << std::endl;
-                handled.signal();
-            });
-            handled.wait();
+            const auto ok = runCommand (session, tokens[1], tokens[2]);
+            std::cout << (ok ? "done " : "failed ") << tokens[0] << std::endl;
         }
-        quit = true; });
 
-    while (!quit)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+        quit = quit || (noMoreInput && pending.empty());
+    }
 
     reader.join();
     session.unload();
