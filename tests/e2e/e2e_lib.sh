@@ -3,6 +3,10 @@
 # layout that render_editor writes. Sourced by the session scripts.
 
 E2E_BUILD="${E2E_BUILD:?set E2E_BUILD to the build folder}"
+for tool in xdotool import compare; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
+done
+[ -n "${DISPLAY:-}" ] || { echo "SKIP: needs a display (run under xvfb-run)"; exit 77; }
 E2E_APP="$E2E_BUILD/ChordVelvanePlugin_artefacts/RelWithDebInfo/Standalone/ChordVelvanePlugin"
 E2E_RENDER="$E2E_BUILD/tools/render_editor"
 E2E_WORK="$(mktemp -d /tmp/cv-e2e-XXXXXX)"
@@ -52,17 +56,23 @@ where() { # where <layout> <path pattern> [dx dy]
     echo "$((EDITOR_X + x + dx)) $((EDITOR_Y + y + dy))"
 }
 
-start_app() {
-    "$E2E_APP" >"$E2E_WORK/app.log" 2>&1 &
-    APP_PID=$!
+# Waits for the visible window of the process APP_PID, then sets WINDOW and its geometry
+# (X, Y, WIDTH, HEIGHT).
+await_app_window() { # await_app_window <seconds to let it settle>
     WINDOW=""
     for _ in $(seq 1 100); do
         WINDOW="$(xdotool search --pid "$APP_PID" --onlyvisible 2>/dev/null | head -1)" && [ -n "$WINDOW" ] && break
         sleep 0.1
     done
-    [ -n "$WINDOW" ] || { fail "the app opened no window"; return 1; }
-    sleep 3
+    [ -n "$WINDOW" ] || { fail "no window opened"; return 1; }
+    sleep "$1"
     eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+}
+
+start_app() {
+    "$E2E_APP" >"$E2E_WORK/app.log" 2>&1 &
+    APP_PID=$!
+    await_app_window 3 || return 1
     # The app's window draws its own frame: a one-pixel border, and the title and notice bars
     # above the editor.
     EDITOR_X=$((X + (WIDTH - 1024) / 2))

@@ -8,10 +8,6 @@ if [ -z "${E2E_IN_XVFB:-}" ] && command -v xvfb-run >/dev/null; then
     exec xvfb-run -a -s "-screen 0 1600x1200x24" env E2E_IN_XVFB=1 "$0" "$@"
 fi
 export E2E_BUILD="$1"
-for tool in xdotool import compare; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
-done
-[ -n "${DISPLAY:-}" ] || { echo "SKIP: needs a display (run under xvfb-run)"; exit 77; }
 source "$(dirname "$0")/e2e_lib.sh"
 
 HOST="$E2E_BUILD/tests/host/cv_host_tests_artefacts/RelWithDebInfo/cv_host_tests"
@@ -29,14 +25,7 @@ start_host() {
 # The plug-in's window, and the editor's place on the screen (the host's window has no frame
 # of its own here: there is no window manager on the virtual display).
 find_window() {
-    WINDOW=""
-    for _ in $(seq 1 100); do
-        WINDOW="$(xdotool search --pid "$APP_PID" --onlyvisible 2>/dev/null | head -1)" && [ -n "$WINDOW" ] && break
-        sleep 0.1
-    done
-    [ -n "$WINDOW" ] || { fail "the host opened no window"; return 1; }
-    sleep 2
-    eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+    await_app_window 2 || return 1
     EDITOR_X=$X
     EDITOR_Y=$Y
 }

@@ -8,10 +8,6 @@ if [ -z "${E2E_IN_XVFB:-}" ] && command -v xvfb-run >/dev/null; then
     exec xvfb-run -a -s "-screen 0 2200x1800x24" env E2E_IN_XVFB=1 "$0" "$@"
 fi
 export E2E_BUILD="$1"
-for tool in xdotool import compare; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
-done
-[ -n "${DISPLAY:-}" ] || { echo "SKIP: needs a display (run under xvfb-run)"; exit 77; }
 source "$(dirname "$0")/e2e_lib.sh"
 
 make_layout standard
