@@ -239,6 +239,33 @@ protected:
         EXPECT_EQ (sorted (host.chordOfKey (48)), goodSlot0);
     }
 
+    /** Hands 300 randomly damaged copies of a good stored state to the plug-in (a few bytes
+        changed, every third copy cut short as well): each leaves a well-formed state within its
+        limits, and a good state restores fully afterwards. */
+    void expectRandomDamageSurvived (const juce::MemoryBlock& goodStored, juce::int64 seed,
+                                     const std::function<std::unique_ptr<juce::XmlElement> (const juce::MemoryBlock&)>& restore)
+    {
+        juce::Random random (seed);
+
+        for (int round = 0; round < 300; ++round)
+        {
+            auto damaged = goodStored;
+            auto* bytes = static_cast<juce::uint8*> (damaged.getData());
+            for (int i = 1 + random.nextInt (4); --i >= 0;)
+                bytes[random.nextInt ((int) damaged.getSize())] = (juce::uint8) random.nextInt (256);
+
+            if (round % 3 == 0)
+                damaged.setSize ((size_t) random.nextInt ({ 1, (int) damaged.getSize() }));
+
+            SCOPED_TRACE ("round " + std::to_string (round));
+            const auto state = restore (damaged);
+            ASSERT_NE (state, nullptr) << "no well-formed state after the damage";
+            expectStateWithinLimits (*state);
+        }
+
+        expectAGoodStateRestoresFully();
+    }
+
     HostedInstance host;
     std::unique_ptr<juce::XmlElement> goodState, laterState;
 };
@@ -372,25 +399,9 @@ TEST_F (HostDamagedComponentState, TruncatedAtEveryLengthOfTheTrailerRestoresThe
 
 TEST_F (HostDamagedComponentState, RandomDamageAnywhereIsSurvived)
 {
-    juce::Random random (20261213);
-
-    for (int round = 0; round < 300; ++round)
-    {
-        auto damaged = goodComponentState;
-        auto* bytes = static_cast<juce::uint8*> (damaged.getData());
-        for (int i = 1 + random.nextInt (4); --i >= 0;)
-            bytes[random.nextInt ((int) damaged.getSize())] = (juce::uint8) random.nextInt (256);
-
-        if (round % 3 == 0) // cut as well, sometimes inside the trailer, sometimes inside the chunk
-            damaged.setSize ((size_t) random.nextInt ({ 1, (int) damaged.getSize() }));
-
-        SCOPED_TRACE ("round " + std::to_string (round));
-        const auto state = restoreOverLaterState (damaged);
-        ASSERT_NE (state, nullptr) << "no well-formed state after the damage";
-        expectStateWithinLimits (*state);
-    }
-
-    expectAGoodStateRestoresFully();
+    // The cuts fall sometimes inside the trailer, sometimes inside the chunk.
+    expectRandomDamageSurvived (goodComponentState, 20261213, [this] (const auto& damaged)
+                                { return restoreOverLaterState (damaged); });
 }
 
 //==============================================================================
@@ -468,25 +479,8 @@ TEST_F (HostDamagedLv2State, DamagedPropertyTextsAreSurvived)
 
 TEST_F (HostDamagedLv2State, RandomDamageAnywhereIsSurvived)
 {
-    juce::Random random (20261214);
-
-    for (int round = 0; round < 300; ++round)
-    {
-        auto damaged = goodHostState;
-        auto* bytes = static_cast<juce::uint8*> (damaged.getData());
-        for (int i = 1 + random.nextInt (4); --i >= 0;)
-            bytes[random.nextInt ((int) damaged.getSize())] = (juce::uint8) random.nextInt (256);
-
-        if (round % 3 == 0)
-            damaged.setSize ((size_t) random.nextInt ({ 1, (int) damaged.getSize() }));
-
-        SCOPED_TRACE ("round " + std::to_string (round));
-        const auto state = restoreOverLaterState (damaged);
-        ASSERT_NE (state, nullptr) << "no well-formed state after the damage";
-        expectStateWithinLimits (*state);
-    }
-
-    expectAGoodStateRestoresFully();
+    expectRandomDamageSurvived (goodHostState, 20261214, [this] (const auto& damaged)
+                                { return restoreOverLaterState (damaged); });
 }
 
 } // namespace
