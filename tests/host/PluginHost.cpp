@@ -48,9 +48,9 @@ namespace
         return format.createInstanceFromDescription (*types.getFirst(), sampleRate, blockSize, error);
     }
 
-    /** JUCE's LV2 hosting, made once per process: it reads the LV2 specifications when made, and
-        then the build's LV2 folder only, never the user's ~/.lv2 (the tests' home folder is a
-        scratch one anyway). */
+    /** JUCE's LV2 hosting, made once per process: it reads the system's LV2 vocabularies when
+        made, and then the build's LV2 folder only, never the user's ~/.lv2 (the tests' home
+        folder is a scratch one anyway). */
     juce::LV2PluginFormat& lv2Hosting()
     {
         static juce::LV2PluginFormat format;

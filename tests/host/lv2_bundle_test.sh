@@ -27,7 +27,7 @@ check_description() {
     local uri="$1"
     command -v lv2info >/dev/null || { echo "lv2info is missing (lilv-utils)"; exit 77; }
 
-    # Only the build's bundle and the system's LV2 specifications (which name the plug-in
+    # Only the build's bundle and the system's LV2 vocabularies (which name the plug-in
     # classes), never the user's plug-in folders.
     local search_path="$(dirname "$bundle")"
     [ -d /usr/lib/lv2 ] && search_path="$search_path:/usr/lib/lv2"
