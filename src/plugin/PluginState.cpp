@@ -1,5 +1,7 @@
 #include "plugin/PluginState.h"
 
+#include "storage/GuardedXml.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 namespace chord_velvane
@@ -21,7 +23,8 @@ std::unique_ptr<juce::XmlElement> PluginStateChunk::read (const void* data, int 
     const auto* bytes = static_cast<const char*> (data);
     const auto declaredLength = (int) juce::ByteOrder::littleEndianInt (bytes + 4);
     const auto textLength = juce::jlimit (0, sizeInBytes - headerSize, declaredLength);
-    if (!juce::CharPointer_UTF8::isValidString (bytes + headerSize, textLength))
+    if (!juce::CharPointer_UTF8::isValidString (bytes + headerSize, textLength)
+        || GuardedXml::hasStrayProcessingInstruction (bytes + headerSize, (size_t) textLength))
         return nullptr;
 
     return juce::AudioProcessor::getXmlFromBinary (data, sizeInBytes);

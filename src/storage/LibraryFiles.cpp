@@ -2,6 +2,7 @@
 
 #include "model/FactoryChordsets.h"
 #include "model/ModelIdentifiers.h"
+#include "storage/GuardedXml.h"
 
 #include <set>
 
@@ -108,7 +109,7 @@ bool LibraryFiles::readTree (const juce::File& file, const juce::Identifier& roo
     if (file == juce::File() || !file.exists() || file.isDirectory())
         return false;
 
-    const auto element = juce::XmlDocument::parse (file);
+    const auto element = GuardedXml::parseFile (file);
     const auto loaded = element != nullptr && element->hasTagName (rootType.toString());
     UnloadedFiles::get().mark (file, !loaded);
 

@@ -1,5 +1,7 @@
 #include "storage/UserSettingsFile.h"
 
+#include "storage/GuardedXml.h"
+
 namespace chord_velvane
 {
 namespace
@@ -48,7 +50,7 @@ std::unique_ptr<juce::XmlElement> UserSettingsFile::parseSettings() const
     if (file == juce::File() || !file.existsAsFile())
         return nullptr;
 
-    return juce::XmlDocument::parse (file);
+    return GuardedXml::parseFile (file);
 }
 
 void UserSettingsFile::ensureSettingsVersion() const

@@ -76,6 +76,7 @@ TEST (PluginStateChunk, ReadsOnlyWellFormedChunks)
         { "cut before the zero byte", cutBeforeZero, true },
         { "not xml", rawChunk (PluginStateChunk::magic, 12, "hello world!"), false },
         { "invalid utf-8", rawChunk (PluginStateChunk::magic, 6, "<a\xff\xfe/>"), false },
+        { "a processing instruction before text", rawChunk (PluginStateChunk::magic, 16, "<a><?x?>b</a>   "), false },
     };
 
     for (const auto& c : cases)

@@ -259,6 +259,8 @@ TEST_F (LibraryFilesTest, UnusableFilesLeaveTheListsAsTheyWere)
           { writeSequenceFile ({}); } },
         { "another root", [&]
           { writeSequenceFile (document ({ "<ChordsetArrayData/>" })); } },
+        { "a processing instruction before text in the list", [&]
+          { writeSequenceFile (document ({ "<SequenceDataList>", "  <?pi?>text", "</SequenceDataList>" })); } },
         { "a directory", [&]
           { files.getSequenceFile().createDirectory(); } },
     };

@@ -62,6 +62,7 @@ TEST_F (UserSettingsFileTest, ExistingFiles)
         { "any version is accepted", "<UserSettings AppVersion=\"1\" WindowSize=\"3\"/>", 3, false },
         { "no version", "<UserSettings WindowSize=\"2\"/>", -1, true },
         { "not XML", "<UserSettings AppVer", -1, true },
+        { "a processing instruction before text", "<UserSettings AppVersion=\"65538\"><?x?>y</UserSettings>", -1, true },
         { "window size not a number", "<UserSettings AppVersion=\"65538\" WindowSize=\"big\"/>", 0, false },
     };
 
