@@ -6,10 +6,10 @@
 #                       close to the normal one in time (and, with ccache, lets it take JUCE
 #                       from the normal build's cache). With clang our sources also get
 #                       libFuzzer's coverage instrumentation, for the fuzz targets.
-#   CV_TSAN=ON          ThreadSanitizer, on our own sources only as well. JUCE's locks and
-#                       events are seen through the pthread calls the runtime intercepts; only
-#                       synchronisation through atomics inside JUCE's own sources goes unseen,
-#                       and none of our data crosses threads that way.
+#   CV_TSAN=ON          ThreadSanitizer on everything, JUCE's modules included: the runtime
+#                       sees synchronisation through atomics only in instrumented code, and our
+#                       data crosses threads through JUCE's (AbstractFifo, SpinLock's contended
+#                       path, Thread's exit), which would otherwise be reported as races.
 #   CV_BUILD_FUZZERS=ON libFuzzer targets (clang only; needs CV_SANITIZE).
 
 option(CV_SANITIZE "Build our own code with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
@@ -39,7 +39,7 @@ if(CV_SANITIZE)
 
     add_link_options(${cv_link_options})
 elseif(CV_TSAN)
-    set(CV_OWN_SOURCE_OPTIONS -fsanitize=thread -fno-omit-frame-pointer)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
     add_link_options(-fsanitize=thread)
 endif()
 

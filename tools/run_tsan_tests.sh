@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Builds the engine, plug-in, controller and host-level tests with ThreadSanitizer in
-# ./build-tsan (our own code instrumented; JUCE's modules compiled as in the normal build, its
-# locks seen through the runtime's pthread interceptors) and runs them.
+# ./build-tsan (everything instrumented, JUCE's modules included) and runs them.
 #   tools/run_tsan_tests.sh [GoogleTest arguments, e.g. --gtest_filter=...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
