@@ -7,6 +7,9 @@
 
 #include <juce_core/juce_core.h>
 
+/** libFuzzer's entry point, which each fuzz target defines. */
+extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size);
+
 namespace chord_velvane::fuzz
 {
 
