@@ -154,7 +154,7 @@ void MainController::handleNoteOn (int key)
 
     switch (row->action)
     {
-        case Action::playStockSlot: triggerStockSlot (key, key - row->firstKey); break;
+        case Action::playStockSlot: triggerStockSlot (key - row->firstKey); break;
         case Action::previousPage: turnPage (-1); break;
         case Action::nextPage: turnPage (+1); break;
         case Action::playRecommendation:
@@ -181,7 +181,7 @@ void MainController::handleNoteOff (int key)
             stepDataFocusManager.clearOverride();
 }
 
-void MainController::triggerStockSlot (int key, int slot)
+void MainController::triggerStockSlot (int slot)
 {
     const auto chord = chordsetDataFocusManager.getWorkingChordset()->getChord (slot);
     if (chord == nullptr)

@@ -104,7 +104,7 @@ private:
 
     void handleNoteOn (int key);
     void handleNoteOff (int key);
-    void triggerStockSlot (int key, int slot);
+    void triggerStockSlot (int slot);
     void turnPage (int delta);
     void triggerRecommendation (int key, std::shared_ptr<BaseStepData> chord);
     std::shared_ptr<BaseStepData> chordOfKey (int key) const;
