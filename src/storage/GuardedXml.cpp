@@ -48,9 +48,7 @@ std::unique_ptr<juce::XmlElement> GuardedXml::parseText (const juce::String& tex
 
 std::unique_ptr<juce::XmlElement> GuardedXml::parseFile (const juce::File& file)
 {
-    if (!file.existsAsFile())
-        return nullptr;
-
+    // A file that cannot be read gives empty text, which parses to nothing.
     return parseText (file.loadFileAsString());
 }
 
