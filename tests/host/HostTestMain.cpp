@@ -5,10 +5,12 @@
 
 #include "InteractiveHost.h"
 #include "LibraryFixture.h"
+#include "StartUpBenchmark.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -73,6 +75,15 @@ int main (int argc, char** argv)
         return chord_velvane::host_test::runFileDragSource (argv[2]);
     }
 
+    // The start-up benchmark: fresh processes of this program, each a probe.
+    if (argc > 1 && std::string (argv[1]) == "--startup-benchmark")
+    {
+        const juce::ScopedJuceInitialiser_GUI juceInitialiser;
+        return chord_velvane::host_test::runStartUpBenchmark (argc > 2 ? std::max (1, std::atoi (argv[2])) : 5);
+    }
+
+    const auto isStartUpProbe = argc > 1 && std::string (argv[1]) == "--startup-probe";
+
     char pattern[] = "/tmp/cv-host-home-XXXXXX";
     const char* folder = ::mkdtemp (pattern);
     if (folder != nullptr)
@@ -91,7 +102,7 @@ int main (int argc, char** argv)
         return 1;
     }
 
-    const auto result = RUN_ALL_TESTS();
+    const auto result = isStartUpProbe ? chord_velvane::host_test::runStartUpProbe() : RUN_ALL_TESTS();
 
     juce::File (folder).deleteRecursively();
 

@@ -1,0 +1,316 @@
+// What loading the plug-in costs a host: time and resident memory of each step of the first
+// load in a fresh process (the module, the description a host reads, the instance, preparing
+// it, the first block), how long the preview sound takes to become audible, a further load,
+// and opening the editor. Each run is a new process of this program, so every run is a first
+// load; the parent prints the medians.
+
+#include "StartUpBenchmark.h"
+
+#include "LibraryFixture.h"
+#include "PluginHost.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <algorithm>
+#include <dlfcn.h>
+#include <iostream>
+#include <map>
+#include <malloc.h>
+
+#if JUCE_LINUX
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#endif
+
+namespace chord_velvane::host_test
+{
+
+namespace
+{
+    constexpr double sampleRate = 48000.0;
+    constexpr int blockSize = 512;
+    constexpr int chordKey = 48; // chord-stock slot 1
+    constexpr double previewDeadlineMs = 10000.0;
+
+    /** The process's resident memory, split the way the kernel counts it. */
+    struct Memory
+    {
+        double residentMiB = 0.0;
+        double anonymousMiB = 0.0; // heap, stacks, relocated data
+        double fileMiB = 0.0; // code and constant data read from the binaries
+        double heapMiB = 0.0; // in use by malloc
+
+        static Memory now()
+        {
+            Memory m;
+            const auto status = juce::File ("/proc/self/status").loadFileAsString();
+            for (const auto& line : juce::StringArray::fromLines (status))
+            {
+                const auto kiB = line.fromFirstOccurrenceOf (":", false, false).trim().getDoubleValue() / 1024.0;
+                if (line.startsWith ("VmRSS:"))
+                    m.residentMiB = kiB;
+                else if (line.startsWith ("RssAnon:"))
+                    m.anonymousMiB = kiB;
+                else if (line.startsWith ("RssFile:"))
+                    m.fileMiB = kiB;
+            }
+            const auto info = mallinfo2();
+            m.heapMiB = (double) (info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+            return m;
+        }
+    };
+
+    double nowMs() { return juce::Time::getMillisecondCounterHiRes(); }
+
+    /** Prints the time and the memory a step added, as "name.ms", "name.rssMiB" and so on. */
+    class Step
+    {
+    public:
+        explicit Step (std::string stepName)
+            : name (std::move (stepName))
+        {
+        }
+
+        void finish()
+        {
+            const auto elapsed = nowMs() - start;
+            const auto after = Memory::now();
+            std::cout << name << ".ms " << elapsed << "\n"
+                      << name << ".rssMiB " << after.residentMiB - before.residentMiB << "\n"
+                      << name << ".anonMiB " << after.anonymousMiB - before.anonymousMiB << "\n"
+                      << name << ".fileMiB " << after.fileMiB - before.fileMiB << "\n"
+                      << name << ".heapMiB " << after.heapMiB - before.heapMiB << "\n";
+        }
+
+    private:
+        std::string name;
+        Memory before = Memory::now();
+        double start = nowMs();
+    };
+
+    juce::File vst3Bundle() { return juce::File (juce::File (CV_VST3_BUNDLE).getFullPathName()); }
+
+    juce::File vst3Binary()
+    {
+        return vst3Bundle().getChildFile ("Contents/x86_64-linux").getChildFile (vst3Bundle().getFileNameWithoutExtension() + ".so");
+    }
+
+    std::unique_ptr<juce::AudioPluginInstance> createAndPrepare (juce::VST3PluginFormat& format, const juce::PluginDescription& description)
+    {
+        juce::String error;
+        auto plugin = format.createInstanceFromDescription (description, sampleRate, blockSize, error);
+        if (plugin != nullptr)
+        {
+            plugin->setPlayConfigDetails (2, 2, sampleRate, blockSize);
+            plugin->prepareToPlay (sampleRate, blockSize);
+        }
+        return plugin;
+    }
+
+    float peakOf (const juce::AudioBuffer<float>& buffer)
+    {
+        return std::max (buffer.getMagnitude (0, 0, buffer.getNumSamples()), buffer.getMagnitude (1, 0, buffer.getNumSamples()));
+    }
+
+    /** Presses and releases the chord key until the preview sounds; the time it took, or a
+        negative time if it stayed silent. */
+    double millisecondsUntilThePreviewSounds (juce::AudioPluginInstance& plugin, double since)
+    {
+        juce::AudioBuffer<float> audio (2, blockSize);
+        juce::MemoryBlock unused;
+        auto runBlock = [&] (const juce::MidiMessage& message)
+        {
+            audio.clear();
+            juce::MidiBuffer midi;
+            midi.addEvent (message, 0);
+            plugin.processBlock (audio, midi);
+            // The state request returns once the plug-in's message thread handled the key.
+            plugin.getStateInformation (unused);
+        };
+
+        while (nowMs() - since < previewDeadlineMs)
+        {
+            runBlock (juce::MidiMessage::noteOn (1, chordKey, (juce::uint8) 100));
+            float peak = 0.0f;
+            for (int block = 0; block < 4; ++block)
+            {
+                runBlock (juce::MidiMessage::controllerEvent (1, 1, 0));
+                peak = std::max (peak, peakOf (audio));
+            }
+            runBlock (juce::MidiMessage::noteOff (1, chordKey));
+            if (peak > 1.0e-3f)
+                return nowMs() - since;
+        }
+        return -1.0;
+    }
+
+#if JUCE_LINUX
+    bool screenShowsEditorBackground (juce::Rectangle<int> area)
+    {
+        auto* display = XOpenDisplay (nullptr);
+        if (display == nullptr)
+            return false;
+
+        bool found = false;
+        if (auto* image = XGetImage (display, DefaultRootWindow (display), area.getX(), area.getY(),
+                                     (unsigned) area.getWidth(), (unsigned) area.getHeight(), AllPlanes, ZPixmap))
+        {
+            for (const auto& point : { juce::Point<int> (3, 790), juce::Point<int> (500, 5), juce::Point<int> (1018, 400) })
+                found = found || (XGetPixel (image, point.x, point.y) & 0xffffff) == 0xebebeb;
+            XDestroyImage (image);
+        }
+
+        XCloseDisplay (display);
+        return found;
+    }
+
+    /** Creates the editor (timed as "createEditor") and shows it in a window until its first
+        frame is on the screen (timed as "firstFrame"). */
+    void measureEditor (juce::AudioPluginInstance& plugin, const std::string& name)
+    {
+        juce::DocumentWindow window ("Host", juce::Colours::black, 0, true);
+        window.setUsingNativeTitleBar (true);
+        window.setTopLeftPosition (0, 0);
+
+        Step create { name + ".createEditor" };
+        auto* editor = plugin.createEditor();
+        create.finish();
+        if (editor == nullptr)
+            return;
+
+        Step frame { name + ".firstFrame" };
+        window.setContentOwned (editor, true);
+        window.setVisible (true);
+        const auto start = nowMs();
+        while (nowMs() - start < previewDeadlineMs)
+        {
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+            if (screenShowsEditorBackground (window.getScreenBounds()))
+                break;
+        }
+        frame.finish();
+    }
+#endif
+} // namespace
+
+int runStartUpProbe()
+{
+    const auto baseline = Memory::now();
+    std::cout << "baseline.rssMiB " << baseline.residentMiB << "\n";
+
+    // The module as the host's loader maps it (JUCE opens it the same way and gets this copy).
+    Step moduleStep { "first.module" };
+    auto* module = dlopen (vst3Binary().getFullPathName().toRawUTF8(), RTLD_LOCAL | RTLD_NOW);
+    moduleStep.finish();
+    if (module == nullptr)
+    {
+        std::cerr << "cannot open " << vst3Binary().getFullPathName() << ": " << dlerror() << std::endl;
+        return 1;
+    }
+
+    juce::VST3PluginFormat format;
+    juce::OwnedArray<juce::PluginDescription> types;
+    Step describeStep { "first.description" };
+    format.findAllTypesForFile (types, vst3Bundle().getFullPathName());
+    describeStep.finish();
+    if (types.isEmpty())
+        return 1;
+
+    Step loadStep { "first.createAndPrepare" };
+    auto first = createAndPrepare (format, *types.getFirst());
+    loadStep.finish();
+    if (first == nullptr)
+        return 1;
+
+    {
+        juce::AudioBuffer<float> audio (2, blockSize);
+        audio.clear();
+        juce::MidiBuffer midi;
+        const auto start = nowMs();
+        first->processBlock (audio, midi);
+        const auto blockMs = nowMs() - start;
+        std::cout << "first.firstBlock.us " << blockMs * 1000.0 << "\n"
+                  << "first.firstBlock.percentOfBlock " << blockMs / (1000.0 * blockSize / sampleRate) * 100.0 << "\n";
+    }
+
+    const auto loaded = Memory::now();
+    std::cout << "first.loadTotal.rssMiB " << loaded.residentMiB - baseline.residentMiB << "\n";
+
+    Step previewStep { "first.previewSounds" };
+    const auto previewMs = millisecondsUntilThePreviewSounds (*first, nowMs());
+    previewStep.finish();
+    std::cout << "first.previewAudibleAfter.ms " << previewMs << "\n"
+              << "first.withPreviewSounding.rssMiB " << Memory::now().residentMiB - baseline.residentMiB << "\n";
+
+    Step furtherStep { "further.createAndPrepare" };
+    auto second = createAndPrepare (format, *types.getFirst());
+    furtherStep.finish();
+
+    juce::OwnedArray<juce::PluginDescription> moreTypes;
+    Step furtherWithDescriptionStep { "further.descriptionCreateAndPrepare" };
+    format.findAllTypesForFile (moreTypes, vst3Bundle().getFullPathName());
+    auto third = createAndPrepare (format, *types.getFirst());
+    furtherWithDescriptionStep.finish();
+
+#if JUCE_LINUX
+    if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isNotEmpty())
+    {
+        measureEditor (*first, "editor.first");
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+        measureEditor (*second, "editor.further");
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    }
+#endif
+
+    std::cout << std::flush;
+    third.reset();
+    second.reset();
+    first.reset();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    dlclose (module);
+    return 0;
+}
+
+int runStartUpBenchmark (int runs)
+{
+    const auto program = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName();
+    std::map<std::string, std::vector<double>> figures;
+    std::vector<std::string> order;
+
+    for (int run = 0; run < runs; ++run)
+    {
+        juce::ChildProcess probe;
+        if (!probe.start (juce::StringArray { program, "--startup-probe" }, juce::ChildProcess::wantStdOut))
+            return 1;
+
+        const auto output = probe.readAllProcessOutput();
+        if (probe.getExitCode() != 0)
+        {
+            std::cerr << "probe " << run << " failed:\n" << output << std::endl;
+            return 1;
+        }
+
+        for (const auto& line : juce::StringArray::fromLines (output))
+        {
+            const auto name = line.upToFirstOccurrenceOf (" ", false, false).toStdString();
+            if (name.empty())
+                continue;
+            if (figures.find (name) == figures.end())
+                order.push_back (name);
+            figures[name].push_back (line.fromFirstOccurrenceOf (" ", false, false).getDoubleValue());
+        }
+    }
+
+    std::cout << "load average: " << juce::File ("/proc/loadavg").loadFileAsString().trim() << "\n"
+              << "medians of " << runs << " fresh processes (min .. max)\n";
+    for (const auto& name : order)
+    {
+        auto values = figures[name];
+        std::sort (values.begin(), values.end());
+        std::cout << juce::String (name).paddedRight (' ', 44) << juce::String (values[values.size() / 2], 2).paddedLeft (' ', 10)
+                  << "   (" << juce::String (values.front(), 2) << " .. " << juce::String (values.back(), 2) << ")\n";
+    }
+    return 0;
+}
+
+} // namespace chord_velvane::host_test
