@@ -35,7 +35,8 @@ KestrixVelvanePluginAudioProcessor::KestrixVelvanePluginAudioProcessor (EditorFa
     , messageThreadLock (std::in_place)
 {
     completeStartUp();
-    previewSounds->installInto (graph.previewSynth);
+    soundOnSwitch.referTo (graph.sequenceStateManager.getSoundOnValue());
+    soundOnSwitch.addListener (this);
     shortBlockMidi.ensureSize ((size_t) NoteArrays::midiBytesPerBlock);
     messageThreadLock.reset();
 }
@@ -62,6 +63,7 @@ void KestrixVelvanePluginAudioProcessor::completeStartUp()
 KestrixVelvanePluginAudioProcessor::~KestrixVelvanePluginAudioProcessor()
 {
     messageThreadLock.emplace();
+    soundOnSwitch.removeListener (this);
     sharedController->removeListener (&graph.pluginState);
 }
 
@@ -78,6 +80,27 @@ void KestrixVelvanePluginAudioProcessor::prepareToPlay (double newSampleRate, in
     for (int i = 0; i < numPreviewVoices; ++i)
         graph.previewSynth.addVoice (new NoteExclusiveVoice());
     graph.previewSynth.setCurrentPlaybackSampleRate (newSampleRate);
+
+    preparedToPlay = true;
+    requestPreviewSounds (graph.previewSynth.isSoundOn());
+}
+
+void KestrixVelvanePluginAudioProcessor::requestPreviewSounds (bool soundOn)
+{
+    if (!preparedToPlay || !soundOn)
+        return;
+
+    previewSounds->prepareInBackground();
+    previewSoundsRequested = true;
+
+    // Ready already (another instance asked first): the synthesiser has them from the start.
+    if (previewSounds->isReady())
+        graph.previewSynth.adoptSoundsIfNone (previewSounds->getSounds());
+}
+
+void KestrixVelvanePluginAudioProcessor::valueChanged (juce::Value& soundOn)
+{
+    requestPreviewSounds ((bool) soundOn.getValue());
 }
 
 void KestrixVelvanePluginAudioProcessor::releaseResources()
@@ -255,7 +278,24 @@ void KestrixVelvanePluginAudioProcessor::keepEventsInsideBlock (juce::MidiBuffer
 
 void KestrixVelvanePluginAudioProcessor::renderPreview (juce::AudioBuffer<float>& buffer, const juce::MidiBuffer& midi)
 {
+    adoptPreviewSoundsWhenReady();
     graph.previewSynth.renderNextBlock (buffer, midi, 0, buffer.getNumSamples());
+}
+
+void KestrixVelvanePluginAudioProcessor::adoptPreviewSoundsWhenReady()
+{
+    if (graph.previewSynth.getNumSounds() > 0 || !previewSoundsRequested)
+        return;
+
+    // In real time the preview stays silent until its sounds are ready. Offline, every render
+    // must sound the same, so the block waits for them (they are being prepared since
+    // prepareToPlay, a matter of milliseconds).
+    if (isNonRealtime())
+        previewSounds->waitUntilReady (offlineCatchUpTimeoutMs);
+
+    // They are handed over whole, once their preparing thread has published them.
+    if (previewSounds->isReady())
+        graph.previewSynth.adoptSoundsIfNone (previewSounds->getSounds());
 }
 
 //==============================================================================

@@ -8,6 +8,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <atomic>
 #include <optional>
 
 namespace chord_velvane
@@ -16,6 +17,7 @@ namespace chord_velvane
 /** The object the host loads: declares the plug-in's identity and buses, owns one instance's
     whole object graph and runs the audio callback. */
 class KestrixVelvanePluginAudioProcessor : public juce::AudioProcessor
+    , private juce::Value::Listener
 {
 public:
     /** Makes the instance's editor; the editor library lives above this one, so the plug-in's
@@ -83,8 +85,14 @@ private:
     void cleanUpAfterStop (juce::MidiBuffer&, bool wasPlaying);
     void keepEventsInsideBlock (juce::MidiBuffer&, int numSamples);
     void renderPreview (juce::AudioBuffer<float>&, const juce::MidiBuffer&);
+    void adoptPreviewSoundsWhenReady();
 
     void completeStartUp();
+
+    // The preview's samples are prepared when first needed: when the instance is prepared to
+    // play with its sound on, or when the sound is switched on.
+    void requestPreviewSounds (bool soundOn);
+    void valueChanged (juce::Value&) override;
 
     EditorFactory editorFactory;
     const bool userFilesInUse;
@@ -102,6 +110,9 @@ private:
     SharedControllerPointer sharedController;
     InstanceGraph graph { sharedController->getSequenceDataList(), sharedController->getChordsetArrayData() };
     juce::SharedResourcePointer<PreviewSoundLibrary> previewSounds;
+    juce::Value soundOnSwitch;
+    std::atomic<bool> preparedToPlay { false };
+    std::atomic<bool> previewSoundsRequested { false };
 
     // Audio thread: where a block too short for its note-ons is rebuilt (reserved up front)
     juce::MidiBuffer shortBlockMidi;

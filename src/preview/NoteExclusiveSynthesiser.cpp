@@ -10,6 +10,7 @@ namespace
 
 NoteExclusiveSynthesiser::NoteExclusiveSynthesiser()
 {
+    sounds.ensureStorageAllocated (soundCapacity);
     soundOn.addListener (this);
 }
 
@@ -34,6 +35,18 @@ void NoteExclusiveSynthesiser::fadeOutVoices (int midiChannel, int midiNoteNumbe
         if (midiNoteNumber == anyNote || (voice->getCurrentlyPlayingNote() == midiNoteNumber && voice->isPlayingChannel (midiChannel)))
             exclusiveVoice->fadeOut (fastFadeSeconds);
     }
+}
+
+void NoteExclusiveSynthesiser::adoptSoundsIfNone (const juce::ReferenceCountedArray<NoteExclusiveSound>& newSounds) noexcept
+{
+    const juce::ScopedLock sl (lock);
+
+    if (!sounds.isEmpty())
+        return;
+
+    jassert (newSounds.size() <= soundCapacity);
+    for (int i = 0; i < juce::jmin (newSounds.size(), soundCapacity); ++i)
+        sounds.add (newSounds.getUnchecked (i));
 }
 
 void NoteExclusiveSynthesiser::noteOn (int midiChannel, int midiNoteNumber, float velocity)

@@ -24,7 +24,19 @@ public:
     /** Make this refer to the value that the editor's SOUND button edits. */
     juce::Value& getSoundOnValue() noexcept { return soundOn; }
 
+    /** The sound-on switch as the audio thread sees it; any thread. */
+    bool isSoundOn() const noexcept { return soundOnForAudio.load(); }
+
     void noteOn (int midiChannel, int midiNoteNumber, float velocity) override;
+
+    /** The most sounds the synthesiser holds without allocating. */
+    static constexpr int soundCapacity = 32;
+
+    /** Adds the sounds, if it has none yet. Safe on the audio thread: the room for them was
+        made when the synthesiser was built, so nothing is allocated, and it takes only the
+        synthesiser's own lock, which rendering takes anyway. The caller keeps the sounds
+        alive for as long as the synthesiser, so none is ever deleted here. */
+    void adoptSoundsIfNone (const juce::ReferenceCountedArray<NoteExclusiveSound>& newSounds) noexcept;
 
 private:
     void valueChanged (juce::Value&) override;

@@ -68,15 +68,13 @@ void NoteExclusiveVoice::renderNextBlock (juce::AudioBuffer<float>& output, int 
     if (sound == nullptr)
         return;
 
-    const auto* data = sound->getAudioData();
-    if (data == nullptr)
+    if (sound->getLength() <= 0)
     {
         free();
         return;
     }
 
-    const auto* inLeft = data->getReadPointer (0);
-    const auto* inRight = data->getNumChannels() > 1 ? data->getReadPointer (1) : nullptr;
+    const auto stereoSource = sound->getNumChannels() > 1;
     auto* outLeft = output.getWritePointer (0, startSample);
     auto* outRight = output.getNumChannels() > 1 ? output.getWritePointer (1, startSample) : nullptr;
     const auto length = (double) sound->getLength();
@@ -87,10 +85,12 @@ void NoteExclusiveVoice::renderNextBlock (juce::AudioBuffer<float>& output, int 
         const auto alpha = (float) (sourceSamplePosition - index);
         const auto inverseAlpha = 1.0f - alpha;
 
-        auto left = inLeft[index] * inverseAlpha + inLeft[index + 1] * alpha;
-        auto right = inRight != nullptr ? inRight[index] * inverseAlpha + inRight[index + 1] * alpha : left;
+        // 16-bit frames, interpolated as they are; the gain below scales them to -1..1.
+        auto left = (float) sound->getFrame (0, index) * inverseAlpha + (float) sound->getFrame (0, index + 1) * alpha;
+        auto right = stereoSource ? (float) sound->getFrame (1, index) * inverseAlpha + (float) sound->getFrame (1, index + 1) * alpha
+                                  : left;
 
-        const auto gain = envelope.getNextSample() * fadeGain;
+        const auto gain = envelope.getNextSample() * fadeGain * NoteExclusiveSound::int16ToFloat;
         left *= leftGain * gain;
         right *= rightGain * gain;
 

@@ -2,6 +2,7 @@
 // of such a block is 10.67 ms; the goal is to stay under 1% of it.
 
 #include "plugin/KestrixVelvanePluginAudioProcessor.h"
+#include "preview/PreviewSoundLibrary.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@ void processBlockWithSoundingNotes (benchmark::State& state)
     KestrixVelvanePluginAudioProcessor processor;
     processor.setPlayConfigDetails (2, 2, 48000.0, 512);
     processor.prepareToPlay (48000.0, 512);
+    juce::SharedResourcePointer<PreviewSoundLibrary>()->waitUntilReady (10000); // the notes sound
 
     static int tags[128];
     for (int i = 0; i < numNotes; ++i)

@@ -2,10 +2,13 @@
 // sounds 16 voices, and the memory a second plug-in instance adds.
 
 #include "plugin/KestrixVelvanePluginAudioProcessor.h"
+#include "preview/PreviewSoundLibrary.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <malloc.h>
+#include <unistd.h>
 
 using namespace chord_velvane;
 
@@ -33,6 +36,7 @@ void BM_ProcessBlockWhilePlayingWith16Voices (benchmark::State& state)
     KestrixVelvanePluginAudioProcessor processor;
     processor.setPlayConfigDetails (2, 2, sampleRate, blockSize);
     processor.prepareToPlay (sampleRate, blockSize);
+    juce::SharedResourcePointer<PreviewSoundLibrary>()->waitUntilReady (10000);
     processor.getInstanceGraph().playbackSequence.publish (busySequence());
     processor.getInstanceGraph().sequenceStateManager.setPlayRequested (true);
 
@@ -73,20 +77,51 @@ size_t heapInUse()
     return info.uordblks + info.hblkhd;
 }
 
+/** Resident memory of the process: what it has touched and the system keeps in memory for it,
+    heap and constant data of the binary alike. */
+size_t residentBytes()
+{
+    long pages = 0, resident = 0;
+    if (auto* statm = std::fopen ("/proc/self/statm", "r"))
+    {
+        if (std::fscanf (statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose (statm);
+    }
+    return (size_t) resident * (size_t) sysconf (_SC_PAGESIZE);
+}
+
+// Heap and resident memory of the first instance (built, prepared and with its preview sounds
+// ready) and of a second one. Run it alone (--benchmark_filter) for a first instance in the
+// process; after other benchmarks the process has paid for the shared parts already.
 void BM_MemoryAddedBySecondInstance (benchmark::State& state)
 {
     for (auto _ : state)
     {
         state.PauseTiming();
         const auto before = heapInUse();
+        const auto residentBefore = residentBytes();
         auto first = std::make_unique<KestrixVelvanePluginAudioProcessor>();
         first->prepareToPlay (sampleRate, blockSize);
+        juce::SharedResourcePointer<PreviewSoundLibrary> previewSounds;
+        previewSounds->waitUntilReady (10000);
         const auto afterFirst = heapInUse();
+        const auto residentAfterFirst = residentBytes();
         auto second = std::make_unique<KestrixVelvanePluginAudioProcessor>();
         second->prepareToPlay (sampleRate, blockSize);
         const auto afterSecond = heapInUse();
-        state.counters["firstInstanceMB"] = (double) (afterFirst - before) / (1024.0 * 1024.0);
+        const auto residentAfterSecond = residentBytes();
+
+        size_t sampleHeap = 0;
+        for (auto* sound : previewSounds->getSounds())
+            sampleHeap += sound->getOwnedBytes();
+
+        constexpr double mebibyte = 1024.0 * 1024.0;
+        state.counters["firstInstanceMB"] = (double) (afterFirst - before) / mebibyte;
+        state.counters["firstInstanceResidentMB"] = ((double) residentAfterFirst - (double) residentBefore) / mebibyte;
+        state.counters["previewSamplesHeapMB"] = (double) sampleHeap / mebibyte;
         state.counters["secondInstanceKB"] = (double) (afterSecond - afterFirst) / 1024.0;
+        state.counters["secondInstanceResidentKB"] = ((double) residentAfterSecond - (double) residentAfterFirst) / 1024.0;
         second.reset();
         first.reset();
         state.ResumeTiming();

@@ -178,12 +178,20 @@ TEST_P (HostPreviewSound, AChordTriggerIsAudible)
     host.runBlock();
     EXPECT_EQ (peakOf (host.getLastAudio()), 0.0f) << "sound before any note";
 
-    ASSERT_FALSE (host.pressKey (48).empty());
-    auto peak = peakOf (host.getLastAudio());
-    for (int block = 0; block < 8; ++block)
+    // The preview's samples are prepared in the background once the instance is prepared;
+    // until they are ready a chord sounds nothing, so the key is pressed again until it does.
+    float peak = 0.0f;
+    const auto deadline = juce::Time::getMillisecondCounterHiRes() + 10000.0;
+    while (peak <= 1.0e-3f && juce::Time::getMillisecondCounterHiRes() < deadline)
     {
-        host.runBlock();
-        peak = std::max (peak, peakOf (host.getLastAudio()));
+        ASSERT_FALSE (host.pressKey (48).empty());
+        peak = peakOf (host.getLastAudio());
+        for (int block = 0; block < 8; ++block)
+        {
+            host.runBlock();
+            peak = std::max (peak, peakOf (host.getLastAudio()));
+        }
+        host.releaseKey (48);
     }
     EXPECT_GT (peak, 1.0e-3f);
     EXPECT_LE (peak, 1.0f);

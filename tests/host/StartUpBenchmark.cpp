@@ -13,7 +13,10 @@
 
 #include <algorithm>
 #include <dlfcn.h>
+#include <elf.h>
+#include <link.h>
 #include <iostream>
+#include <cstring>
 #include <map>
 #include <malloc.h>
 
@@ -144,6 +147,157 @@ namespace
         return -1.0;
     }
 
+
+    //==============================================================================
+    // Which parts of the plug-in's binary are resident: the kernel's page map of this process
+    // (a page counts once the process has touched it), read at each step over the whole
+    // mapping of the binary and split afterwards by the binary's symbols into the preview
+    // samples, fonts, images, chord tables and the rest (code, other data).
+
+    struct Mapping
+    {
+        std::uintptr_t start = 0, end = 0;
+    };
+
+    Mapping mappingOf (const juce::File& binary)
+    {
+        Mapping m;
+        for (const auto& line : juce::StringArray::fromLines (juce::File ("/proc/self/maps").loadFileAsString()))
+        {
+            if (!line.endsWith (binary.getFullPathName()))
+                continue;
+            const auto range = line.upToFirstOccurrenceOf (" ", false, false);
+            const auto start = (std::uintptr_t) range.upToFirstOccurrenceOf ("-", false, false).getHexValue64();
+            const auto end = (std::uintptr_t) range.fromFirstOccurrenceOf ("-", false, false).getHexValue64();
+            m.start = m.start == 0 ? start : std::min (m.start, start);
+            m.end = std::max (m.end, end);
+        }
+        return m;
+    }
+
+    constexpr std::uintptr_t pageSize = 4096;
+
+    /** One bit a page of the mapping: resident for this process. */
+    std::vector<bool> residentPages (const Mapping& m)
+    {
+        const auto numPages = (m.end - m.start) / pageSize;
+        std::vector<bool> resident (numPages, false);
+        juce::FileInputStream pagemap (juce::File ("/proc/self/pagemap"));
+        if (!pagemap.openedOk() || !pagemap.setPosition ((juce::int64) (m.start / pageSize * sizeof (std::uint64_t))))
+            return resident;
+
+        std::vector<std::uint64_t> entries (numPages);
+        pagemap.read (entries.data(), (int) (numPages * sizeof (std::uint64_t)));
+        for (size_t i = 0; i < numPages; ++i)
+            resident[i] = (entries[i] >> 63) != 0;
+        return resident;
+    }
+
+    struct Region
+    {
+        std::string part;
+        std::uintptr_t start, end;
+    };
+
+    /** What an embedded resource array holds, by its first bytes. */
+    std::string resourcePart (const unsigned char* bytes)
+    {
+        if (std::memcmp (bytes, "RIFF", 4) == 0)
+            return "samples";
+        if (std::memcmp (bytes, "\x89PNG", 4) == 0)
+            return "images";
+        if (std::memcmp (bytes, "\x00\x01\x00\x00", 4) == 0 || std::memcmp (bytes, "OTTO", 4) == 0)
+            return "fonts";
+        return "otherResources";
+    }
+
+    /** The large constant arrays of the binary, by part, from its symbol table. */
+    std::vector<Region> partsOf (const juce::File& binary, std::uintptr_t loadBase)
+    {
+        std::vector<Region> regions;
+        juce::MemoryBlock file;
+        if (!binary.loadFileAsData (file) || file.getSize() < sizeof (Elf64_Ehdr))
+            return regions;
+
+        const auto* base = static_cast<const char*> (file.getData());
+        const auto* header = reinterpret_cast<const Elf64_Ehdr*> (base);
+        const auto* sections = reinterpret_cast<const Elf64_Shdr*> (base + header->e_shoff);
+        for (int i = 0; i < header->e_shnum; ++i)
+        {
+            if (sections[i].sh_type != SHT_SYMTAB)
+                continue;
+
+            const auto* symbols = reinterpret_cast<const Elf64_Sym*> (base + sections[i].sh_offset);
+            const auto* names = base + sections[sections[i].sh_link].sh_offset;
+            const auto count = sections[i].sh_size / sizeof (Elf64_Sym);
+            for (size_t s = 0; s < count; ++s)
+            {
+                const auto& symbol = symbols[s];
+                if (ELF64_ST_TYPE (symbol.st_info) != STT_OBJECT || symbol.st_size < pageSize)
+                    continue;
+
+                const std::string name = names + symbol.st_name;
+                const auto start = loadBase + symbol.st_value;
+                std::string part;
+                if (name.find ("temp_binary_data") != std::string::npos)
+                    part = resourcePart (reinterpret_cast<const unsigned char*> (start));
+                else if (name.find ("gChordProgression") != std::string::npos || name.find ("mNextIds") != std::string::npos
+                         || name.find ("gIndexOfChordId") != std::string::npos || name.find ("gChordVoicing") != std::string::npos
+                         || name.find ("Voicing") != std::string::npos)
+                    part = "chordTables";
+                else
+                    continue;
+                regions.push_back ({ part, start, start + symbol.st_size });
+            }
+        }
+        return regions;
+    }
+
+    /** Pages of the binary resident at each step, split by part once the probe is done (the
+        split reads the binary, which must not count in the steps). */
+    class BinaryResidency
+    {
+    public:
+        BinaryResidency (juce::File binaryFile, void* module)
+            : binary (std::move (binaryFile))
+        {
+            link_map* map = nullptr;
+            if (dlinfo (module, RTLD_DI_LINKMAP, &map) == 0 && map != nullptr)
+                loadBase = (std::uintptr_t) map->l_addr;
+            mapping = mappingOf (binary);
+        }
+
+        void snapshot (const std::string& step) { snapshots.push_back ({ step, residentPages (mapping) }); }
+
+        void print() const
+        {
+            const auto regions = partsOf (binary, loadBase);
+            for (const auto& [step, pages] : snapshots)
+            {
+                std::map<std::string, double> kiB;
+                for (size_t page = 0; page < pages.size(); ++page)
+                {
+                    if (!pages[page])
+                        continue;
+                    const auto address = mapping.start + page * pageSize;
+                    std::string part = "codeAndOtherData";
+                    for (const auto& region : regions)
+                        if (address + pageSize > region.start && address < region.end)
+                            part = region.part;
+                    kiB[part] += pageSize / 1024.0;
+                }
+                for (const auto* part : { "samples", "chordTables", "fonts", "images", "otherResources", "codeAndOtherData" })
+                    std::cout << "binaryResident." << step << "." << part << ".KiB " << kiB[part] << "\n";
+            }
+        }
+
+    private:
+        juce::File binary;
+        std::uintptr_t loadBase = 0;
+        Mapping mapping;
+        std::vector<std::pair<std::string, std::vector<bool>>> snapshots;
+    };
+
 #if JUCE_LINUX
     bool screenShowsEditorBackground (juce::Rectangle<int> area)
     {
@@ -208,6 +362,9 @@ int runStartUpProbe()
         return 1;
     }
 
+    BinaryResidency binaryResidency { vst3Binary(), module };
+    binaryResidency.snapshot ("afterModule");
+
     juce::VST3PluginFormat format;
     juce::OwnedArray<juce::PluginDescription> types;
     Step describeStep { "first.description" };
@@ -233,6 +390,7 @@ int runStartUpProbe()
                   << "first.firstBlock.percentOfBlock " << blockMs / (1000.0 * blockSize / sampleRate) * 100.0 << "\n";
     }
 
+    binaryResidency.snapshot ("afterFirstLoad");
     const auto loaded = Memory::now();
     std::cout << "first.loadTotal.rssMiB " << loaded.residentMiB - baseline.residentMiB << "\n";
 
@@ -241,6 +399,7 @@ int runStartUpProbe()
     previewStep.finish();
     std::cout << "first.previewAudibleAfter.ms " << previewMs << "\n"
               << "first.withPreviewSounding.rssMiB " << Memory::now().residentMiB - baseline.residentMiB << "\n";
+    binaryResidency.snapshot ("withPreviewSounding");
 
     Step furtherStep { "further.createAndPrepare" };
     auto second = createAndPrepare (format, *types.getFirst());
@@ -259,8 +418,12 @@ int runStartUpProbe()
         juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
         measureEditor (*second, "editor.further");
         juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+        binaryResidency.snapshot ("afterEditors");
     }
 #endif
+
+    std::cout << std::flush;
+    binaryResidency.print();
 
     std::cout << std::flush;
     third.reset();

@@ -60,15 +60,43 @@ TEST (PreviewOutput, PrepareToPlayTwiceLeaves16Voices)
     EXPECT_EQ (synth.getNumSounds(), 20);
 }
 
-TEST (PreviewOutput, InstancesShareTheDecodedSamples)
+TEST (PreviewOutput, InstancesShareTheSamples)
 {
     ProcessorHarness first, second;
+    first.runBlock();
+    second.runBlock();
     auto& a = first.processor.getInstanceGraph().previewSynth;
     auto& b = second.processor.getInstanceGraph().previewSynth;
     ASSERT_EQ (a.getNumSounds(), 20);
     ASSERT_EQ (b.getNumSounds(), 20);
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ (a.getSound (i).get(), b.getSound (i).get());
+}
+
+// The sounds reach the synthesiser whole, in the first block after they are ready; before,
+// the preview is silent and every block still runs and sends its MIDI.
+TEST (PreviewOutput, ABlockBeforeTheSoundsAreReadyIsSilentAndTheNextOneAfterHasThemAll)
+{
+    KestrixVelvanePluginAudioProcessor processor;
+    processor.setPlayConfigDetails (2, 2, ProcessorHarness::sampleRate, 512);
+    auto& synth = processor.getInstanceGraph().previewSynth;
+    EXPECT_EQ (synth.getNumSounds(), 0) << "no sounds before the instance is prepared";
+
+    processor.prepareToPlay (ProcessorHarness::sampleRate, 512);
+    juce::SharedResourcePointer<PreviewSoundLibrary> library;
+    const auto readyAtPrepare = library->isReady(); // another test may have prepared them
+    EXPECT_EQ (synth.getNumSounds(), readyAtPrepare ? 20 : 0);
+
+    juce::AudioBuffer<float> buffer (2, 512);
+    juce::MidiBuffer midi;
+    processor.processBlock (buffer, midi);
+    EXPECT_TRUE (synth.getNumSounds() == 0 || synth.getNumSounds() == 20);
+
+    ASSERT_TRUE (library->waitUntilReady (ProcessorHarness::previewPatienceMs));
+    buffer.clear();
+    processor.processBlock (buffer, midi);
+    EXPECT_EQ (synth.getNumSounds(), 20);
+    dispatchPendingMessages (5);
 }
 
 } // namespace

@@ -33,6 +33,7 @@ class ProcessorHarness
 {
 public:
     static constexpr double sampleRate = 48000.0;
+    static constexpr int previewPatienceMs = 10000;
 
     explicit ProcessorHarness (int blockSizeToUse = 512)
         : blockSize (blockSizeToUse)
@@ -40,6 +41,9 @@ public:
         processor.setPlayConfigDetails (2, 2, sampleRate, blockSize);
         processor.prepareToPlay (sampleRate, blockSize);
         processor.setPlayHead (&playHead);
+        // The preview's samples are prepared in the background from prepareToPlay on; the
+        // first block after they are ready hands them to the synthesiser.
+        previewSounds->waitUntilReady (previewPatienceMs);
     }
 
     ~ProcessorHarness()
@@ -113,6 +117,7 @@ public:
     SequenceStateManager& state() { return processor.getInstanceGraph().sequenceStateManager; }
 
     KestrixVelvanePluginAudioProcessor processor;
+    juce::SharedResourcePointer<PreviewSoundLibrary> previewSounds;
     ManualPlayHead playHead;
     PlaybackSequenceSnapshot snapshot;
     juce::AudioBuffer<float> lastBuffer;

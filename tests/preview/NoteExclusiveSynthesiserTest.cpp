@@ -1,5 +1,6 @@
 #include "preview/NoteExclusiveSynthesiser.h"
 #include "preview/PreviewSampleMap.h"
+#include "preview/Pcm16Frames.h"
 #include "preview/PreviewSoundLibrary.h"
 #include "support/TestEnvironment.h"
 
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using namespace chord_velvane;
 
@@ -208,6 +210,8 @@ TEST (PreviewSamples, TwentyContiguousRowsCover15To106)
 TEST (PreviewSamples, DecodeAsCleanEvenMonoNotes)
 {
     juce::SharedResourcePointer<PreviewSoundLibrary> library;
+    library->prepareInBackground();
+    ASSERT_TRUE (library->waitUntilReady (10000));
     const auto& sounds = library->getSounds();
     ASSERT_EQ (sounds.size(), 20);
 
@@ -215,32 +219,181 @@ TEST (PreviewSamples, DecodeAsCleanEvenMonoNotes)
     for (auto* sound : sounds)
     {
         SCOPED_TRACE (sound->getName());
-        const auto* data = sound->getAudioData();
-        ASSERT_NE (data, nullptr);
-        EXPECT_EQ (data->getNumChannels(), 1);
+        EXPECT_EQ (sound->getNumChannels(), 1);
+        EXPECT_EQ (sound->getOwnedBytes(), 0u) << "the embedded 16-bit frames are played where they are";
         EXPECT_DOUBLE_EQ (sound->getSourceSampleRate(), 44100.0);
         const auto seconds = sound->getLength() / 44100.0;
         EXPECT_GE (seconds, 6.8);
         EXPECT_LE (seconds, 8.3);
 
-        const auto* x = data->getReadPointer (0);
         const auto length = sound->getLength();
+        std::vector<float> x ((size_t) length);
+        for (int i = 0; i < length; ++i)
+            x[(size_t) i] = sound->getSample (0, i);
+
         EXPECT_EQ (x[0], 0.0f); // no click at the start
-        EXPECT_EQ (x[length - 1], 0.0f); // faded to true zero
+        EXPECT_EQ (x[(size_t) length - 1], 0.0f); // faded to true zero
+        EXPECT_EQ (sound->getFrame (0, length), 0); // reads past the end are silence
         EXPECT_LT (std::abs (x[1]), 0.01f);
 
-        double sum = 0.0;
+        double sum = 0.0, attackEnergy = 0.0;
+        float peak = 0.0f;
         for (int i = 0; i < length; ++i)
-            sum += x[i];
+        {
+            sum += x[(size_t) i];
+            peak = std::max (peak, std::abs (x[(size_t) i]));
+            if (i < 22050)
+                attackEnergy += (double) x[(size_t) i] * x[(size_t) i];
+        }
         EXPECT_LT (std::abs (sum / length), 1.0e-4); // no DC
-        EXPECT_LE (data->getMagnitude (0, 0, length), 0.9f); // headroom below full scale
+        EXPECT_LE (peak, 0.9f); // headroom below full scale
 
-        attackLevels.push_back (data->getRMSLevel (0, 0, 22050));
+        attackLevels.push_back ((float) std::sqrt (attackEnergy / 22050.0));
     }
 
     // even loudness across the keyboard: the first half second of every note within 8 dB
     const auto [quietest, loudest] = std::minmax_element (attackLevels.begin(), attackLevels.end());
     EXPECT_LT (juce::Decibels::gainToDecibels (*loudest / *quietest), 8.0f);
+}
+
+/** The sample decoded by the framework's WAV reader into floats, as the preview held it before
+    it kept 16-bit frames. */
+std::vector<float> floatDecodeOf (const PreviewSampleRow& row)
+{
+    juce::WavAudioFormat wav;
+    std::unique_ptr<juce::AudioFormatReader> reader (wav.createReaderFor (new juce::MemoryInputStream (row.data, (size_t) row.size, false), true));
+    if (reader == nullptr)
+        return {};
+
+    juce::AudioBuffer<float> buffer (1, (int) reader->lengthInSamples);
+    reader->read (&buffer, 0, buffer.getNumSamples(), 0, true, false);
+    return { buffer.getReadPointer (0), buffer.getReadPointer (0) + buffer.getNumSamples() };
+}
+
+struct RenderCase
+{
+    int row;
+    int note;
+    double outputRate;
+};
+
+void PrintTo (const RenderCase& c, std::ostream* os) { *os << "note " << c.note << " at " << c.outputRate; }
+
+class PreviewRender16Bit : public ::testing::TestWithParam<RenderCase>
+{
+};
+
+// The 16-bit frames hold exactly what the float decoding held, and a voice renders them as it
+// rendered the floats: linear interpolation at the note's pitch, times the envelope and the
+// velocity. At the sample's own rate and root note no interpolation happens at all.
+TEST_P (PreviewRender16Bit, MatchesTheFloatRender)
+{
+    const auto& c = GetParam();
+    const auto& row = previewSampleMap[(size_t) c.row];
+    const auto reference = floatDecodeOf (row);
+    ASSERT_FALSE (reference.empty());
+
+    juce::SharedResourcePointer<PreviewSoundLibrary> library;
+    NoteExclusiveSynthesiser synth;
+    library->installInto (synth);
+    synth.addVoice (new NoteExclusiveVoice());
+    synth.setCurrentPlaybackSampleRate (c.outputRate);
+
+    auto* sound = dynamic_cast<NoteExclusiveSound*> (synth.getSound (c.row).get());
+    ASSERT_NE (sound, nullptr);
+    ASSERT_EQ ((size_t) sound->getLength(), reference.size());
+    for (int i = 0; i < sound->getLength(); ++i)
+        ASSERT_NEAR (sound->getSample (0, i), reference[(size_t) i], 1.0e-7f) << "frame " << i;
+
+    constexpr int numSamples = 20000;
+    juce::MidiBuffer midi;
+    midi.addEvent (juce::MidiMessage::noteOn (1, c.note, (juce::uint8) 100), 0);
+    juce::AudioBuffer<float> out (1, numSamples);
+    out.clear();
+    synth.renderNextBlock (out, midi, 0, numSamples);
+
+    // The float render after the attack (1 ms), where the envelope holds at 1.
+    const auto ratio = std::pow (2.0, (c.note - row.rootNote) / 12.0) * 44100.0 / c.outputRate;
+    const auto velocity = 100.0f / 127.0f;
+    double position = 0.0;
+    float worst = 0.0f;
+    for (int i = 0; i < numSamples; ++i, position += ratio)
+    {
+        const auto index = (size_t) position;
+        const auto alpha = (float) (position - (double) index);
+        const auto expected = (reference[index] * (1.0f - alpha) + reference[index + 1] * alpha) * velocity;
+        if (i > (int) (0.002 * c.outputRate))
+            worst = std::max (worst, std::abs (out.getSample (0, i) - expected));
+    }
+    EXPECT_LT (worst, 1.0e-6f);
+}
+
+INSTANTIATE_TEST_SUITE_P (NoteExclusiveSynthesiser, PreviewRender16Bit,
+                          ::testing::Values (RenderCase { 9, 60, 44100.0 }, // the recorded pitch at the sample's rate
+                                             RenderCase { 9, 62, 48000.0 }, // interpolated, up
+                                             RenderCase { 10, 63, 48000.0 }, // interpolated, down
+                                             RenderCase { 19, 106, 96000.0 }, // the highest note
+                                             RenderCase { 0, 15, 44100.0 }), // the lowest note
+                          [] (const auto& testInfo)
+                          { return "Note" + std::to_string (testInfo.param.note) + "At" + std::to_string ((int) testInfo.param.outputRate); });
+
+TEST (PreviewSoundLibrary, PreparesNothingUntilAskedThenPublishesEverySoundAtOnce)
+{
+    PreviewSoundLibrary library; // a library of its own, not the process's shared one
+    EXPECT_FALSE (library.isReady());
+    EXPECT_TRUE (library.getSounds().isEmpty());
+    EXPECT_FALSE (library.waitUntilReady (1)) << "nothing is prepared before it is asked for";
+
+    library.prepareInBackground();
+    library.prepareInBackground(); // once only
+    ASSERT_TRUE (library.waitUntilReady (10000));
+    EXPECT_EQ (library.getSounds().size(), 20);
+}
+
+TEST (PreviewSoundLibrary, ReadsSixteenBitWavFramesInPlaceAndRefusesEverythingElse)
+{
+    // 44-byte header of a mono 16-bit file with three frames
+    juce::MemoryOutputStream wav;
+    auto writeHeader = [&] (int formatTag, int bits, int channels)
+    {
+        wav.reset();
+        wav.write ("RIFF", 4);
+        wav.writeInt (36 + 6);
+        wav.write ("WAVEfmt ", 8);
+        wav.writeInt (16);
+        wav.writeShort ((short) formatTag);
+        wav.writeShort ((short) channels);
+        wav.writeInt (44100);
+        wav.writeInt (44100 * channels * bits / 8);
+        wav.writeShort ((short) (channels * bits / 8));
+        wav.writeShort ((short) bits);
+        wav.write ("data", 4);
+        wav.writeInt (6);
+        for (short frame : { 0, 16384, -32768 })
+            wav.writeShort (frame);
+    };
+
+    writeHeader (1, 16, 1);
+    juce::HeapBlock<juce::int16> aligned (32); // keeps the frames at an even address
+    std::memcpy (aligned.get(), wav.getData(), wav.getDataSize());
+    const auto frames = findPcm16FramesInWav (aligned.get(), wav.getDataSize());
+    ASSERT_TRUE (frames.has_value());
+    EXPECT_EQ (frames->numChannels, 1);
+    EXPECT_EQ (frames->numFrames, 3);
+    EXPECT_DOUBLE_EQ (frames->sampleRate, 44100.0);
+    EXPECT_EQ (frames->data[1], 16384);
+    EXPECT_EQ (frames->data[2], -32768);
+
+    EXPECT_FALSE (findPcm16FramesInWav (aligned.get(), 30).has_value()) << "truncated header";
+    EXPECT_FALSE (findPcm16FramesInWav (reinterpret_cast<const char*> (aligned.get()) + 1, wav.getDataSize()).has_value()) << "not a WAV";
+
+    writeHeader (3, 32, 1); // float
+    std::memcpy (aligned.get(), wav.getData(), wav.getDataSize());
+    EXPECT_FALSE (findPcm16FramesInWav (aligned.get(), wav.getDataSize()).has_value());
+
+    writeHeader (1, 24, 1);
+    std::memcpy (aligned.get(), wav.getData(), wav.getDataSize());
+    EXPECT_FALSE (findPcm16FramesInWav (aligned.get(), wav.getDataSize()).has_value());
 }
 
 } // namespace
