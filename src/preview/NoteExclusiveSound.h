@@ -53,6 +53,11 @@ public:
         return frame < length ? frames[(size_t) frame * (size_t) frameStride + (size_t) channel] : 0;
     }
 
+    /** The interleaved frames (getFrameStride() values a frame) and their stride, for reading
+        frames 0 .. getLength() - 1 directly. */
+    const juce::int16* getFrames() const noexcept { return frames; }
+    int getFrameStride() const noexcept { return frameStride; }
+
     /** The same as a sample of -1..1. */
     float getSample (int channel, int frame) const noexcept { return (float) getFrame (channel, frame) * int16ToFloat; }
 

@@ -75,6 +75,9 @@ void NoteExclusiveVoice::renderNextBlock (juce::AudioBuffer<float>& output, int 
     }
 
     const auto stereoSource = sound->getNumChannels() > 1;
+    const auto* frames = sound->getFrames();
+    const auto stride = (size_t) sound->getFrameStride();
+    const auto lastFrameWithSuccessor = sound->getLength() - 1;
     auto* outLeft = output.getWritePointer (0, startSample);
     auto* outRight = output.getNumChannels() > 1 ? output.getWritePointer (1, startSample) : nullptr;
     const auto length = (double) sound->getLength();
@@ -85,10 +88,20 @@ void NoteExclusiveVoice::renderNextBlock (juce::AudioBuffer<float>& output, int 
         const auto alpha = (float) (sourceSamplePosition - index);
         const auto inverseAlpha = 1.0f - alpha;
 
-        // 16-bit frames, interpolated as they are; the gain below scales them to -1..1.
-        auto left = (float) sound->getFrame (0, index) * inverseAlpha + (float) sound->getFrame (0, index + 1) * alpha;
-        auto right = stereoSource ? (float) sound->getFrame (1, index) * inverseAlpha + (float) sound->getFrame (1, index + 1) * alpha
-                                  : left;
+        // 16-bit frames, interpolated as they are; the gain below scales them to -1..1. Only
+        // the last frame has no successor in the data (past the end is silence).
+        float left, right;
+        if (index < lastFrameWithSuccessor)
+        {
+            const auto* frame = frames + (size_t) index * stride;
+            left = (float) frame[0] * inverseAlpha + (float) frame[stride] * alpha;
+            right = stereoSource ? (float) frame[1] * inverseAlpha + (float) frame[stride + 1] * alpha : left;
+        }
+        else
+        {
+            left = (float) sound->getFrame (0, index) * inverseAlpha;
+            right = stereoSource ? (float) sound->getFrame (1, index) * inverseAlpha : left;
+        }
 
         const auto gain = envelope.getNextSample() * fadeGain * NoteExclusiveSound::int16ToFloat;
         left *= leftGain * gain;
