@@ -83,12 +83,12 @@ bool NoteExclusiveSound::appliesToChannel (int)
 
 void NoteExclusiveSound::touchEveryPage() const noexcept
 {
-    if (frames == nullptr)
-        return;
-
     constexpr size_t pageBytes = 4096;
     const auto* bytes = reinterpret_cast<const volatile char*> (frames);
     const auto size = (size_t) length * (size_t) frameStride * sizeof (juce::int16);
+    if (bytes == nullptr || size == 0)
+        return;
+
     for (size_t offset = 0; offset < size; offset += pageBytes)
         (void) bytes[offset];
     (void) bytes[size - 1];
