@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -84,25 +85,35 @@ void expectNamedTableChord (const juce::Array<int>& notes)
     }
 }
 
-/** Root position and every inversion of a chord, each tone stacked right above the last, as
-    offsets from the lowest note. */
-std::vector<std::vector<int>> closeShapes (const std::vector<int>& intervals)
+/** Root position and every inversion of a chord as offsets from the lowest note: as the chord is
+    spelled (C E G D for Cadd9, each inversion moving the lowest note up an octave), and with each
+    tone stacked right above the last (C D E G, D E G C, ...). */
+std::set<std::vector<int>> closeShapes (const std::vector<int>& intervals)
 {
+    std::set<std::vector<int>> shapes;
+    auto spelled = intervals;
+    for (size_t i = 0; i < intervals.size(); ++i)
+    {
+        std::vector<int> shape;
+        for (const auto note : spelled)
+            shape.push_back (note - spelled.front());
+        shapes.insert (shape);
+        spelled.push_back (spelled.front() + 12);
+        spelled.erase (spelled.begin());
+        std::sort (spelled.begin(), spelled.end());
+    }
+
     std::set<int> pitchClassSet;
     for (const auto interval : intervals)
         pitchClassSet.insert (interval % 12);
     const std::vector<int> pitchClasses (pitchClassSet.begin(), pitchClassSet.end());
-
-    std::vector<std::vector<int>> shapes;
-    for (size_t first = 0; first < pitchClasses.size(); ++first)
+    const auto count = pitchClasses.size();
+    for (size_t first = 0; first < count; ++first)
     {
         std::vector<int> shape { 0 };
-        for (size_t i = 1; i < pitchClasses.size(); ++i)
-        {
-            const auto pc = pitchClasses[(first + i) % pitchClasses.size()];
-            shape.push_back (shape.back() + (pc - pitchClasses[(first + i - 1) % pitchClasses.size()] + 12) % 12);
-        }
-        shapes.push_back (shape);
+        for (size_t i = 1; i < count; ++i)
+            shape.push_back (shape.back() + (pitchClasses[(first + i) % count] - pitchClasses[(first + i - 1) % count] + 12) % 12);
+        shapes.insert (shape);
     }
     return shapes;
 }

@@ -92,19 +92,25 @@ CLOSE_BASS_RANGE = range(48, 65)
 
 def close_shapes(intervals):
     """The close-position shapes (offsets from the lowest note) of a chord: root position and
-    every inversion, each chord tone stacked as near above the last as it goes."""
-    pcs = sorted(set(i % 12 for i in intervals))
+    every inversion, both as the chord is spelled (C E G D for Cadd9, each inversion moving the
+    lowest note up an octave) and with every chord tone stacked as near above the last as it goes
+    (C D E G, D E G C, ...). For chords within an octave the two are the same."""
     shapes = []
+    spelled = sorted(intervals)
+    for _ in spelled:
+        shapes.append(tuple(n - spelled[0] for n in spelled))
+        spelled = sorted(spelled[1:] + [spelled[0] + 12])
+    pcs = sorted(set(i % 12 for i in intervals))
     for i in range(len(pcs)):
         rotation = pcs[i:] + pcs[:i]
         notes = stack_up(rotation, rotation[0])
         shapes.append(tuple(n - notes[0] for n in notes))
-    return shapes
+    return sorted(set(shapes))
 
 
 def close_voicings():
     """Every close-position voicing of CLOSE_QUALITIES with its lowest note in CLOSE_BASS_RANGE:
-    [(quality, notes)], duplicates of the symmetric chords included."""
+    [(quality, notes)]."""
     intervals = {q[1]: q[2] for q in QUALITIES}
     return [(quality, tuple(bass + x for x in shape)) for quality in CLOSE_QUALITIES
             for shape in close_shapes(intervals[quality]) for bass in CLOSE_BASS_RANGE]
