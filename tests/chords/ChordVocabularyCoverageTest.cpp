@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -86,8 +85,8 @@ void expectNamedTableChord (const juce::Array<int>& notes)
 }
 
 /** Root position and every inversion of a chord as offsets from the lowest note: as the chord is
-    spelled (C E G D for Cadd9, each inversion moving the lowest note up an octave), and with each
-    tone stacked right above the last (C D E G, D E G C, ...). */
+    spelled (C E G D for Cadd9, each inversion taking the lowest note up by octaves to above the
+    highest: E G D C, ...), and with each tone stacked right above the last (C D E G, D E G C, ...). */
 std::set<std::vector<int>> closeShapes (const std::vector<int>& intervals)
 {
     std::set<std::vector<int>> shapes;
@@ -98,9 +97,8 @@ std::set<std::vector<int>> closeShapes (const std::vector<int>& intervals)
         for (const auto note : spelled)
             shape.push_back (note - spelled.front());
         shapes.insert (shape);
-        spelled.push_back (spelled.front() + 12);
+        spelled.push_back (spelled.front() + 12 * ((spelled.back() - spelled.front()) / 12 + 1));
         spelled.erase (spelled.begin());
-        std::sort (spelled.begin(), spelled.end());
     }
 
     std::set<int> pitchClassSet;

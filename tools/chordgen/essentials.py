@@ -92,14 +92,16 @@ CLOSE_BASS_RANGE = range(48, 65)
 
 def close_shapes(intervals):
     """The close-position shapes (offsets from the lowest note) of a chord: root position and
-    every inversion, both as the chord is spelled (C E G D for Cadd9, each inversion moving the
-    lowest note up an octave) and with every chord tone stacked as near above the last as it goes
-    (C D E G, D E G C, ...). For chords within an octave the two are the same."""
+    every inversion, both as the chord is spelled (C E G D for Cadd9, each inversion taking the
+    lowest note up by octaves to above the highest: E G D C, G D C E, D C E G) and with every
+    chord tone stacked as near above the last as it goes (C D E G, D E G C, E G C D, G C D E).
+    For chords within an octave the two are the same."""
     shapes = []
     spelled = sorted(intervals)
     for _ in spelled:
         shapes.append(tuple(n - spelled[0] for n in spelled))
-        spelled = sorted(spelled[1:] + [spelled[0] + 12])
+        raised = spelled[0] + 12 * ((spelled[-1] - spelled[0]) // 12 + 1)
+        spelled = spelled[1:] + [raised]
     pcs = sorted(set(i % 12 for i in intervals))
     for i in range(len(pcs)):
         rotation = pcs[i:] + pcs[:i]
