@@ -145,7 +145,8 @@ def read_chord(notes):
         if cat == E_AUG and notes[1] % 12 == root:
             score += 0.2   # as the generator: the augmented triad is named after its hand
         if best is None or score > best["score"]:
-            name = pitch_name(root) + QUALITIES[qi][1] + ("" if bass_pc == root else "/" + pitch_name(bass_pc))
+            slash = "" if bass_pc == root else "/" + pitch_name(bass_pc)
+            name = pitch_name(root) + QUALITIES[qi][1] + slash
             best = dict(id=pack(notes), notes=tuple(notes), root=root, qi=qi, cat=cat,
                         bass_pc=bass_pc, base=name, score=score, is_root=bass_pc == root)
     return best

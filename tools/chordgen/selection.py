@@ -1,8 +1,8 @@
 """Selection: which voicings make the table, and their numbered names.
 
 The essential chords (essentials.required_chords) are taken first and count towards every
-quota below. Then candidates are taken best-first per category and bass kind (root position or slash)
-to quotas that give the table its intended balance (a pop/house palette: mostly major and minor
+quota below. Then candidates are taken best-first per category and bass kind (root position or
+slash) to quotas that give the table its intended balance (a pop/house palette: mostly major and minor
 colours, a good stock of suspended chords, few diminished and augmented ones). Within a quota
 names compete through their best remaining voicing, and every voicing a name already has makes
 its next one cost NAME_SPREAD per doubling, as do its voicings over the same bass note
