@@ -15,7 +15,7 @@ using namespace chord_velvane;
 
 // The chords a musician meets first are named table chords with their own lists: every chord
 // of the factory chordsets, and every close-position triad and seventh (root position and each
-// inversion) from C3 to E4, however it is shifted within that range.
+// inversion) with its lowest note in 48..76, however it is shifted within that range.
 
 namespace
 {
@@ -117,7 +117,7 @@ std::set<std::vector<int>> closeShapes (const std::vector<int>& intervals)
 }
 
 constexpr int lowestCloseBass = 48;
-constexpr int highestCloseBass = 64;
+constexpr int highestCloseBass = 76;
 
 const std::vector<std::string> closeQualities { "", "m", "m-5", "+5", "sus4", "sus2", "7", "m7", "M7",
                                                 "m7-5", "dim7", "6", "m6", "add9" };
@@ -141,7 +141,7 @@ TEST (ChordVocabulary, EveryFactoryChordIsANamedTableChord)
     }
 }
 
-TEST (ChordVocabulary, EveryCloseVoicingFromC3ToE4IsANamedTableChord)
+TEST (ChordVocabulary, EveryCloseVoicingWithItsLowestNoteIn48To76IsANamedTableChord)
 {
     for (const auto& quality : closeQualities)
     {
@@ -177,14 +177,14 @@ TEST (ChordVocabulary, SixthAndMinorSeventhSharingNotesAreReadFromTheBass)
 
 TEST (ChordVocabulary, ShiftingCloseVoicingsKeepsThemNamed)
 {
-    // OCTAVE and TRANSPOSE move a chordset of close voicings; within C3..E4 every slot stays named.
+    // OCTAVE and TRANSPOSE move a chordset of close voicings; within 48..76 every slot stays named.
     ChordsetData chordset (nullptr);
     const std::vector<juce::Array<int>> chords { { 48, 52, 55 }, { 50, 53, 57, 60 }, { 52, 55, 60 },
                                                  { 49, 53, 56 }, { 48, 51, 54, 57 }, { 50, 55, 57 } };
     for (size_t slot = 0; slot < chords.size(); ++slot)
         chordset.getChord ((int) slot)->setNotes (chords[slot]);
 
-    for (const int semitones : { 12, -12, 1, 1, 1, -1, 5, -7 })
+    for (const int semitones : { 12, 12, -12, -12, 1, 1, 1, -1, 5, -7 })
     {
         ASSERT_TRUE (shiftChordset (chordset, semitones));
         for (size_t slot = 0; slot < chords.size(); ++slot)
