@@ -118,6 +118,7 @@ std::set<std::vector<int>> closeShapes (const std::vector<int>& intervals)
 
 constexpr int lowestCloseBass = 48;
 constexpr int highestCloseBass = 76;
+constexpr int highestTableNote = 94;
 
 const std::vector<std::string> closeQualities { "", "m", "m-5", "+5", "sus4", "sus2", "7", "m7", "M7",
                                                 "m7-5", "dim7", "6", "m6", "add9" };
@@ -148,7 +149,7 @@ TEST (ChordVocabulary, EveryCloseVoicingWithItsLowestNoteIn48To76IsANamedTableCh
         SCOPED_TRACE ("quality \"" + quality + "\"");
         for (const auto& shape : closeShapes (qualityIntervals().at (quality)))
         {
-            for (int bass = lowestCloseBass; bass <= highestCloseBass; ++bass)
+            for (int bass = lowestCloseBass; bass <= highestCloseBass && bass + shape.back() <= highestTableNote; ++bass)
             {
                 juce::Array<int> notes;
                 for (const auto offset : shape)

@@ -12,7 +12,7 @@ vocabulary's naming rule (read_chord: the best-scoring reading of its notes).
 
 from functools import lru_cache
 
-from .vocabulary import E_AUG, QUALITIES, chord_names, pack, pitch_name
+from .vocabulary import E_AUG, MAX_NOTE, QUALITIES, chord_names, pack, pitch_name
 from .voicings import stack_up, voicing_score
 
 
@@ -112,11 +112,12 @@ def close_shapes(intervals):
 
 
 def close_voicings():
-    """Every close-position voicing of CLOSE_QUALITIES with its lowest note in CLOSE_BASS_RANGE:
-    [(quality, notes)]."""
+    """Every close-position voicing of CLOSE_QUALITIES with its lowest note in CLOSE_BASS_RANGE
+    and its highest within the table's range (MAX_NOTE): [(quality, notes)]."""
     intervals = {q[1]: q[2] for q in QUALITIES}
     return [(quality, tuple(bass + x for x in shape)) for quality in CLOSE_QUALITIES
-            for shape in close_shapes(intervals[quality]) for bass in CLOSE_BASS_RANGE]
+            for shape in close_shapes(intervals[quality]) for bass in CLOSE_BASS_RANGE
+            if bass + shape[-1] <= MAX_NOTE]
 
 
 def factory_chords():

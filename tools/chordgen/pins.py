@@ -132,6 +132,21 @@ def apply_pins(table, candidates, required):
             have.append(c["id"])
         pinned_bases.add(base)
         protected.update(sorted(have)[:number])
+    # the documented chords without follow-ups are never chords the table must hold: where one
+    # would be, another voicing of the name comes in below it and takes the number
+    for name in NO_FOLLOW_UPS:
+        base, number = name[:-1].split("[")
+        number = int(number)
+        while True:
+            have = sorted(c["id"] for c in chosen.values() if c["base"] == base)
+            if have[number - 1] not in required:
+                break
+            spare = sorted((c for c in pool_by_base[base]
+                            if c["id"] not in chosen and c["id"] < have[number - 1]),
+                           key=lambda c: (-c["score"], c["id"]))
+            assert spare, ("no voicing to number before a required chord", name)
+            chosen[spare[0]["id"]] = spare[0]
+            protected.add(spare[0]["id"])
 
     # the rows at the ends and the fixed positions
     pinned_ids_by_base = defaultdict(list)
