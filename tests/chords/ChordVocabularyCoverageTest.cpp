@@ -1,5 +1,6 @@
 #include "ChordNameParts.h"
 #include "chords/ChordTable.h"
+#include "chords/data/ChordTableData.h"
 #include "keys/ChordsetShift.h"
 #include "model/ChordsetData.h"
 #include "model/FactoryChordsets.h"
@@ -149,8 +150,10 @@ TEST (ChordVocabulary, EveryCloseVoicingWithItsLowestNoteIn48To76IsANamedTableCh
         SCOPED_TRACE ("quality \"" + quality + "\"");
         for (const auto& shape : closeShapes (qualityIntervals().at (quality)))
         {
-            for (int bass = lowestCloseBass; bass <= highestCloseBass && bass + shape.back() <= highestTableNote; ++bass)
+            for (int bass = lowestCloseBass; bass <= highestCloseBass; ++bass)
             {
+                if (bass + shape[1] > MAX_NN2 || bass + shape.back() > highestTableNote)
+                    continue; // beyond the table's range
                 juce::Array<int> notes;
                 for (const auto offset : shape)
                     notes.add (bass + offset);

@@ -12,7 +12,9 @@ vocabulary's naming rule (read_chord: the best-scoring reading of its notes).
 
 from functools import lru_cache
 
-from .vocabulary import E_AUG, MAX_NOTE, QUALITIES, chord_names, pack, pitch_name
+from .pins import table_range
+from .vocabulary import (E_AUG, MAX_NN1, MAX_NN2, MAX_NOTE, MIN_NN1, MIN_NN2, QUALITIES, chord_names,
+                         pack, pitch_name)
 from .voicings import stack_up, voicing_score
 
 
@@ -113,11 +115,12 @@ def close_shapes(intervals):
 
 def close_voicings():
     """Every close-position voicing of CLOSE_QUALITIES with its lowest note in CLOSE_BASS_RANGE
-    and its highest within the table's range (MAX_NOTE): [(quality, notes)]."""
+    and its second and highest notes within the table's ranges (MAX_NN2, MAX_NOTE):
+    [(quality, notes)]."""
     intervals = {q[1]: q[2] for q in QUALITIES}
     return [(quality, tuple(bass + x for x in shape)) for quality in CLOSE_QUALITIES
             for shape in close_shapes(intervals[quality]) for bass in CLOSE_BASS_RANGE
-            if bass + shape[-1] <= MAX_NOTE]
+            if bass + shape[1] <= MAX_NN2 and bass + shape[-1] <= MAX_NOTE]
 
 
 def factory_chords():
@@ -160,6 +163,8 @@ def required_chords(candidates):
     required = {}
     for notes in factory_chords() + [notes for _q, notes in close_voicings()]:
         cid = pack(notes)
+        assert table_range(cid) and MIN_NN1 <= notes[0] <= MAX_NN1 \
+            and MIN_NN2 <= notes[1] <= MAX_NN2 and notes[-1] <= MAX_NOTE, ("outside the table", notes)
         if cid not in candidates:
             c = read_chord(notes)
             assert c is not None, ("no name in the vocabulary", notes)
