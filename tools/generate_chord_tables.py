@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generates the constant chord tables (src/chords/data/*) of the plug-in.
 
-    python3 tools/generate_chord_tables.py [--out DIR] [--report]
+    python3 tools/generate_chord_tables.py [--out DIR] [--report] [--recall]
 
 The generator itself is the chordgen package beside this script.
 """

@@ -100,6 +100,7 @@ const std::vector<Family>& families()
         { "minor ii-V-i", { { 2, { "m-5" } }, { 7, { "7" } }, { 0, { "m", "m7", "m9" } } }, false },
         { "house m7 up a fourth", { { 0, { "m7" } }, { 5, { "m7" } } }, false },
         { "house m7 up a minor third", { { 0, { "m7" } }, { 3, { "m7" } } }, false },
+        { "ii7-iii7", { { 2, { "m7" } }, { 4, { "m7" } } }, false },
         { "Andalusian i-VII-VI-V", { { 9, { "m" } }, { 7, { "" } }, { 5, { "" } }, { 4, { "", "7" } } }, true },
         { "house maj7 down a tone", { { 0, { "M7" } }, { 10, { "M7" } } }, false },
         { "house m9 down a tone", { { 0, { "m9" } }, { 10, { "m9" } } }, false },

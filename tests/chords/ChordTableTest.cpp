@@ -119,11 +119,11 @@ TEST (ChordTableInvariants, NamesFollowTheFormatAndNumberVoicingsInIdentifierOrd
 {
     static const std::set<std::string> roots { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B" };
     static const std::map<int, std::set<std::string>> qualities {
-        { eMaj, { "", "M7", "add9", "69", "7", "M9", "add4", "6", "M9(omit5)", "5", "M7(omit3)", "7(omit5)", "(-9)", "9", "M7(+11)" } },
-        { eMin, { "m", "m11", "m7", "m6", "m9", "m7(11)", "m(-9)", "m-5", "m9(omit5)", "mM7", "m(11)", "m(add9)" } },
-        { eSus, { "7sus4", "sus4", "sus2", "M7sus4", "7sus4-5", "sus4-5", "9sus4" } },
+        { eMaj, { "", "M7", "add9", "69", "7", "M9", "add4", "6", "M9(omit5)", "5", "M7(omit3)", "7(omit5)", "(-9)", "9", "M7(+11)", "M9(omit3)" } },
+        { eMin, { "m", "m11", "m7", "m6", "m9", "m7(11)", "m(-9)", "m-5", "m9(omit5)", "mM7", "m(11)", "m(add9)", "m7-5" } },
+        { eSus, { "7sus4", "sus4", "sus2", "M7sus4", "7sus4-5", "sus4-5", "9sus4", "7sus4(-9)" } },
         { eDim, { "dim7" } },
-        { eAug, { "7+5", "9+5", "+5", "(-13)" } },
+        { eAug, { "7+5", "9+5", "+5", "(-13)", "7+5(+9)" } },
         { eF05, { "M7-5", "-5" } }
     };
     static const char* noteNames[] { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B" };

@@ -7,7 +7,10 @@ The table is built in steps, one module each:
 
 1. vocabulary  every chord as a root, a quality and a bass; identifiers and names.
 2. voicings    hand shapes over each bass with a musicality score; voice-leading distance.
-3. selection   the voicings that make the table, to quotas, and their numbered names.
+   essentials  the chords the table must hold: the factory chordsets' chords and every close-
+               position triad and seventh a musician plays first, named by the naming rule.
+3. selection   the voicings that make the table (the essentials first), to quotas, and their
+               numbered names.
 4. harmony     how likely each next chord is after each quality; the destinations a list offers.
    followups   the destinations voiced near each chord, planing and walking basses: the lists.
 5. pins        the rows that callers and users rely on, enforced at the end.

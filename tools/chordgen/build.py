@@ -3,6 +3,7 @@
 import argparse
 
 from . import __doc__ as PACKAGE_DOC
+from .essentials import required_chords
 from .followups import build_next_lists
 from .output import emit, report
 from .recall import measure, print_report
@@ -13,13 +14,14 @@ from .voicings import generate_candidates
 
 def build():
     candidates = generate_candidates()
-    chosen = select(candidates)
+    required = required_chords(candidates)
+    chosen = select(candidates, required)
     table = sorted((candidates[i] for i in chosen), key=lambda c: c["id"])
-    table = apply_pins(table, candidates)
+    table = apply_pins(table, candidates, set(required))
     assign_names(table)
     build_next_lists(table)
     apply_next_pins(table)
-    check_pins(table)
+    check_pins(table, set(required))
     return table
 
 

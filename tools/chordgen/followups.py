@@ -135,11 +135,15 @@ def planing_moves(x, by_chord, taken, keep):
             continue
         moved = tuple(n + step for n in x["notes"])
         best = None
-        for reach in (1, 2):   # a register without the chord looks one register further
+        # a register without the chord looks one register further; where the parallel bass has
+        # no voicing there either, the chord comes over another of its own tones
+        for parallel_bass, reach in ((True, 1), (True, 2), (False, 1), (False, 2)):
             if best is not None:
                 break
             for y in by_chord.get((root_y, x["qi"]), ()):
-                if y["bass_pc"] != (x["bass_pc"] + step) % 12:
+                if parallel_bass and y["bass_pc"] != (x["bass_pc"] + step) % 12:
+                    continue
+                if not parallel_bass and bass_weight(y) <= SLASH_WEIGHT:
                     continue
                 if not in_register(x["notes"], y["notes"], reach):
                     continue

@@ -43,7 +43,7 @@ import math
 from collections import defaultdict
 
 from .songs import quality_index, song_table
-from .vocabulary import E_AUG, E_DIM, QUALITIES, destination_kind
+from .vocabulary import DIMINISHED_FIFTH_QUALITIES, E_AUG, E_DIM, QUALITIES, destination_kind
 
 
 # Functions in a major key: (offset above the tonic, triad). Minor keys are covered through their
@@ -147,9 +147,10 @@ SONG_WEIGHT = 0.7              # real-song frequencies' share of the destination
 # keyboard player expects to find: the turnaround's secondary dominant (IM7 -> VI7 in
 # I-VI7-ii7-V7), the subdominant's step to the dominant (IVM7 -> V7), the backdoor dominant's
 # resolution (bVII7 -> I in iv7-bVII7-I), the dominant's deceptive move to the mediant
-# (V7 -> iiim7) and the minor ii-V (iim7-5 -> V7). They head the model's destinations of their
-# quality.
-CADENCES = {"M7": [(9, "7"), (2, "7")], "7": [(2, ""), (9, "m7")], "m-5": [(5, "7")]}
+# (V7 -> iiim7) and the minor ii-V (iim7-5 -> V7, from the triad or the seventh). They head the
+# model's destinations of their quality.
+CADENCES = {"M7": [(9, "7"), (2, "7")], "7": [(2, ""), (9, "m7")], "m-5": [(5, "7")],
+            "m7-5": [(5, "7")]}
 DESTINATION_TURNS = "sr"       # songs' moves (s) and the model's (r) in turn
 
 
@@ -175,7 +176,7 @@ def quality_shares():
 def function_fit(qi, function):
     cls = quality_class(qi)
     triad = FUNCTIONS[function][1]
-    if QUALITIES[qi][0] == E_DIM or QUALITIES[qi][1] == "m-5":
+    if QUALITIES[qi][0] == E_DIM or QUALITIES[qi][1] in DIMINISHED_FIFTH_QUALITIES:
         return 1.0 if triad == "dim" else 0.0
     if QUALITIES[qi][0] == E_AUG:
         return {"V": 1.0, "I": .5, "III": .5}.get(function, 0.0)

@@ -78,9 +78,11 @@ def make_candidate(notes, base):
                 base=base, score=voicing_score(notes, bass_pc == root, qi), is_root=bass_pc == root)
 
 
-def apply_pins(table, candidates):
+def apply_pins(table, candidates, required):
+    """The table with the pinned rows in place; the required chords (essentials) are kept."""
     chosen = {c["id"]: c for c in table}
-    protected = set()
+    assert required <= set(chosen)
+    protected = set(required)
     pinned_bases = set()
     for notes, name in PINNED_CHORDS:
         base = name.split("[")[0]
@@ -130,6 +132,21 @@ def apply_pins(table, candidates):
             have.append(c["id"])
         pinned_bases.add(base)
         protected.update(sorted(have)[:number])
+    # the documented chords without follow-ups are never chords the table must hold: where one
+    # would be, another voicing of the name comes in below it and takes the number
+    for name in NO_FOLLOW_UPS:
+        base, number = name[:-1].split("[")
+        number = int(number)
+        while True:
+            have = sorted(c["id"] for c in chosen.values() if c["base"] == base)
+            if have[number - 1] not in required:
+                break
+            spare = sorted((c for c in pool_by_base[base]
+                            if c["id"] not in chosen and c["id"] < have[number - 1]),
+                           key=lambda c: (-c["score"], c["id"]))
+            assert spare, ("no voicing to number before a required chord", name)
+            chosen[spare[0]["id"]] = spare[0]
+            protected.add(spare[0]["id"])
 
     # the rows at the ends and the fixed positions
     pinned_ids_by_base = defaultdict(list)
@@ -151,9 +168,10 @@ def apply_pins(table, candidates):
             del chosen[victim["id"]]
             inside.remove(victim)
         if len(inside) < wanted:
+            present = {c["base"] for c in chosen.values()}
             spare = sorted((c for c in candidates.values() if lo < c["id"] < hi and free(c)
                             and c["id"] not in chosen),
-                           key=lambda c: (-c["score"], c["id"]))
+                           key=lambda c: (c["base"] not in present, -c["score"], c["id"]))
             per_name = defaultdict(int)
             per_group = defaultdict(int)
             for c in chosen.values():
@@ -211,8 +229,10 @@ def apply_next_pins(table):
         by_name[name]["next"] = []
 
 
-def check_pins(table):
+def check_pins(table, required):
     by_id = {c["id"]: c for c in table}
+    for cid in required:
+        assert by_id[cid]["next"], ("a required chord without follow-ups", by_id[cid]["name"])
     for notes, name in PINNED_CHORDS:
         assert by_id[pack(notes)]["name"] == name, (notes, name, by_id[pack(notes)]["name"])
     for position, notes in PINNED_POSITIONS:

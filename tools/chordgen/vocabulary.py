@@ -5,9 +5,18 @@ six categories) and a bass. The bass is the root (root position), another chord 
 inversion), or one of the slash basses of pop and R&B writing: the whole step above the root
 ("F/G", "Fsus4/G": the dominant eleventh sound), the fourth above a minor seventh ("Cm7/F":
 F9sus4), the whole step below ("C/A#", the descending bass line), the major seventh below
-("C/B", the passing bass). The diminished seventh is symmetric, so the same notes could carry
-four names: it is spelled from the hand's lowest note, which makes most diminished voicings
-inversions ("Bdim7/D") and the root-position ones those with the bass doubled in the hand.
+("C/B", the passing bass). The diminished triad and the half-diminished seventh also take their
+diminished fifth in the bass ("Cm-5/F#"), so every inversion of them has a name.
+
+Naming rule. One set of notes can often be read several ways; it takes the reading with the
+best score (voicings.voicing_score): the commoner quality, a reading from the bass (root
+position) counting about 1.5 times (e^0.4) against an inversion or a slash chord. So C E G A
+over C is "C6", not "Am7/C" (the sixth chord is about as common as the minor seventh), while
+F C D# G A# stays "Cm7/F" (the slash spelling is far commoner than F9sus4), and A C D# G is
+"Am7-5" over A but "Cm6" over C. The diminished seventh is symmetric, so the same notes could
+carry four names: it is spelled from its bass, so every diminished seventh is in root position
+("Bdim7" for B D F G#, whatever the hand's order). The augmented triad is symmetric too: among
+its equal readings the one whose hand starts on the root wins.
 """
 
 NOTE_NAMES = ["C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"]
@@ -35,7 +44,7 @@ QUALITIES = [
     (E_MAJ, "7", (0, 4, 7, 10), "dom7", 0.80),
     (E_MAJ, "M9", (0, 4, 7, 11, 14), "maj7", 0.60),
     (E_MAJ, "add4", (0, 4, 5, 7), "maj", 0.30),
-    (E_MAJ, "6", (0, 4, 7, 9), "maj", 0.45),
+    (E_MAJ, "6", (0, 4, 7, 9), "maj", 0.65),
     (E_MAJ, "M9(omit5)", (0, 4, 11, 14), "maj7", 0.45),
     (E_MAJ, "5", (0, 7), "maj", 0.30),
     (E_MAJ, "M7(omit3)", (0, 7, 11), "maj7", 0.30),
@@ -43,6 +52,7 @@ QUALITIES = [
     (E_MAJ, "(-9)", (0, 4, 7, 13), "dom7", 0.12),
     (E_MAJ, "9", (0, 4, 7, 10, 14), "dom7", 0.55),
     (E_MAJ, "M7(+11)", (0, 4, 7, 11, 18), "maj7", 0.20),
+    (E_MAJ, "M9(omit3)", (0, 7, 11, 14), "maj7", 0.10),
     (E_MIN, "m", (0, 3, 7), "min", 1.00),
     (E_MIN, "m11", (0, 3, 7, 10, 14, 17), "min7", 0.45),
     (E_MIN, "m7", (0, 3, 7, 10), "min7", 0.90),
@@ -55,6 +65,7 @@ QUALITIES = [
     (E_MIN, "mM7", (0, 3, 7, 11), "min", 0.18),
     (E_MIN, "m(11)", (0, 3, 7, 17), "min", 0.30),
     (E_MIN, "m(add9)", (0, 3, 7, 14), "min", 0.50),
+    (E_MIN, "m7-5", (0, 3, 6, 10), "min7", 0.30),
     (E_SUS, "7sus4", (0, 5, 7, 10), "sus", 0.70),
     (E_SUS, "sus4", (0, 5, 7), "sus", 0.80),
     (E_SUS, "sus2", (0, 2, 7), "sus", 0.65),
@@ -62,14 +73,20 @@ QUALITIES = [
     (E_SUS, "7sus4-5", (0, 5, 6, 10), "sus", 0.08),
     (E_SUS, "sus4-5", (0, 5, 6), "sus", 0.10),
     (E_SUS, "9sus4", (0, 5, 7, 10, 14), "sus", 0.50),
+    (E_SUS, "7sus4(-9)", (0, 5, 7, 10, 13), "sus", 0.05),
     (E_DIM, "dim7", (0, 3, 6, 9), "dom7", 0.40),
     (E_AUG, "7+5", (0, 4, 8, 10), "dom7", 0.35),
     (E_AUG, "9+5", (0, 4, 8, 10, 14), "dom7", 0.20),
     (E_AUG, "+5", (0, 4, 8), "dom7", 0.35),
     (E_AUG, "(-13)", (0, 4, 7, 8), "dom7", 0.12),
+    (E_AUG, "7+5(+9)", (0, 4, 8, 10, 15), "dom7", 0.05),
     (E_F05, "M7-5", (0, 4, 6, 11), "maj7", 0.25),
     (E_F05, "-5", (0, 4, 6), "maj", 0.20),
 ]
+
+# Colours that only some factory chordsets use: they name those chords when played, and the
+# generator offers no voicings of their own.
+NAMING_ONLY_QUALITIES = ("M9(omit3)", "7sus4(-9)", "7+5(+9)")
 
 # Slash basses (semitones above the root) allowed per quality besides the chord's own tones.
 SLASH_BASSES = {
@@ -91,6 +108,9 @@ SLASH_BASSES = {
 }
 # Chord tones that make a usable inversion in the bass (intervals above the root mod 12).
 INVERSION_TONES = {3, 4, 7, 10, 11}
+# Qualities built on a diminished fifth, which may also stand in the bass.
+DIMINISHED_FIFTH_QUALITIES = ("m-5", "m7-5")
+DIMINISHED_FIFTH = 6
 
 
 def pitch_name(pc):
@@ -100,7 +120,7 @@ def pitch_name(pc):
 def destination_kind(qi):
     """What a next chord is, for ranking: its transition class, with the diminished and augmented
     chords apart (they act as dominants but are a different sound)."""
-    if QUALITIES[qi][0] == E_DIM or QUALITIES[qi][1] == "m-5":
+    if QUALITIES[qi][0] == E_DIM or QUALITIES[qi][1] in DIMINISHED_FIFTH_QUALITIES:
         return "dim"
     if QUALITIES[qi][0] == E_AUG:
         return "aug"
@@ -116,7 +136,11 @@ def chord_names():
         if cat != E_F05:
             basses.append(0)
         for t in tones:
+            if cat == E_DIM:
+                break   # spelled from its bass: root position only
             if t in INVERSION_TONES and (cat != E_F05 or t in (4, 11)):
+                basses.append(t)
+            elif t == DIMINISHED_FIFTH and quality in DIMINISHED_FIFTH_QUALITIES:
                 basses.append(t)
         for b in SLASH_BASSES.get(quality, ()):
             if b not in basses:

@@ -13,8 +13,8 @@ voicings cost points; common qualities gain.
 import functools
 import math
 
-from .vocabulary import (E_AUG, E_DIM, MAX_NN1, MAX_NN2, MAX_NOTE, MIN_NN1, MIN_NN2, QUALITIES,
-                         chord_names, pack, pitch_name)
+from .vocabulary import (E_AUG, MAX_NN1, MAX_NN2, MAX_NOTE, MIN_NN1, MIN_NN2, NAMING_ONLY_QUALITIES,
+                         QUALITIES, chord_names, pack, pitch_name)
 
 
 LOW_BASS_HAND_TOP = 64   # over a bass below C3 the hand starts in C3..E4
@@ -93,6 +93,8 @@ def generate_candidates():
     candidates = {}
     for (root, qi, bass_pc) in chord_names():
         cat, quality, intervals, _cls, _pop = QUALITIES[qi]
+        if quality in NAMING_ONLY_QUALITIES:
+            continue
         tones = sorted(set((root + i) % 12 for i in intervals))
         options = [tones]
         if bass_pc in tones and len(tones) >= 3:
@@ -120,10 +122,6 @@ def generate_candidates():
                             continue
                         notes = (bass,) + tuple(start + x for x in shape)
                         cid = pack(notes)
-                        if cat == E_DIM and notes[1] % 12 != root:
-                            # the diminished seventh is spelled from the hand's lowest note: over
-                            # another bass tone it reads as an inversion ("Bdim7/D")
-                            continue
                         score = voicing_score(notes, bass_pc == root, qi)
                         if cat == E_AUG and notes[1] % 12 == root:
                             # the augmented triad is named after the lowest upper note
