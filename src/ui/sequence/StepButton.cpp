@@ -156,8 +156,8 @@ void StepButton::acceptDrop (const StepDataDragPayload& payload)
 void StepButton::stepDataChanged (BaseStepData&)
 {
     showStepText();
-    refreshTipUnderMouse (*this, context.tooltips, tooltipText, [this] (juce::Point<int> position, const juce::String& text)
-                          { showTip (position, text); });
+    refreshTipUnderMouse (*this, context.tooltips, tooltipText, [this] (juce::Point<int> position, const juce::String& tip)
+                          { showTip (position, tip); });
     repaint();
 }
 

@@ -23,6 +23,7 @@ public:
     void paintButton (juce::Graphics&, bool isMouseOver, bool isDown) override;
 
 protected:
+    using juce::Button::clicked; // the overload with modifier keys calls this one
     void clicked() override;
 
 private:
