@@ -2,7 +2,7 @@
 // size. A real processor instance is built with a scratch home folder, so the user's library,
 // settings and Documents are never read or written.
 //
-//   render_editor [--width 1024|1536|2048] [--performance] [--overlay help|information] [--out editor.png]
+//   render_editor [--width 1024|1536|2048] [--performance] [--overlay help|information|message] [--out editor.png]
 //                 [--layout layout.txt]
 //   render_editor --audit
 //
@@ -19,6 +19,7 @@
 #include "plugin/KestrixVelvanePluginAudioProcessor.h"
 #include "ui/audit/EditorTextFitAudit.h"
 #include "ui/editor/KestrixVelvanePluginAudioProcessorEditor.h"
+#include "ui/popups/PopupConfig.h"
 
 #include <cstdlib>
 #include <map>
@@ -56,7 +57,7 @@ bool parseOptions (int argc, char** argv, Options& options)
         else
             return false;
     }
-    const bool knownOverlay = options.overlay.isEmpty() || options.overlay == "help" || options.overlay == "information";
+    const bool knownOverlay = options.overlay.isEmpty() || options.overlay == "help" || options.overlay == "information" || options.overlay == "message";
     return knownOverlay && (options.width == 1024 || options.width == 1536 || options.width == 2048);
 }
 
@@ -143,6 +144,8 @@ int render (const Options& options, const ScratchHome& home)
         editor.getHelpButton().triggerClick();
     else if (options.overlay == "information")
         editor.getInformationButton().triggerClick();
+    else if (options.overlay == "message")
+        editor.getPopupWindow().show (ui::simple::popupConfigs::deleteChordset());
 
     // Let posted updates (lists, labels) arrive before the picture is taken.
     juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
@@ -178,7 +181,7 @@ int main (int argc, char** argv)
     Options options;
     if (!parseOptions (argc, argv, options))
     {
-        std::cerr << "usage: render_editor [--width 1024|1536|2048] [--performance] [--overlay help|information] [--out file.png] [--layout file.txt]\n"
+        std::cerr << "usage: render_editor [--width 1024|1536|2048] [--performance] [--overlay help|information|message] [--out file.png] [--layout file.txt]\n"
                      "       render_editor --audit\n";
         return 2;
     }

@@ -28,7 +28,6 @@ namespace
         EXPECT_EQ (stepContent.total, "/ 16");
         EXPECT_EQ (stepContent.label.mainText, "Single\n Note");
 
-        const auto otherContent = CurrentChordViewContent::forItem (&recommended);
         // A held recommendation pad has no place in the stock or the sequence.
         recommended.setNotes ({ 60, 64, 67 });
         const auto otherContent = CurrentChordViewContent::forItem (&recommended);

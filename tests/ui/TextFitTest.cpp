@@ -55,10 +55,10 @@ namespace
         cut.setBounds (0, 0, 60, 20);
 
         juce::Label clipped ("clipped", "Tall");
-        clipped.setFont (LayoutScaler::fontOfHeight (30.0f, juce::Font::plain));
+        clipped.setFont (LayoutScaler::fontOfHeight (12.0f, juce::Font::plain));
         clipped.setBorderSize ({});
         root.addAndMakeVisible (clipped);
-        clipped.setBounds (100, 0, 80, 12);
+        clipped.setBounds (100, 0, 80, 8); // the ink of "Tall" needs about 10 pixels at this size
 
         juce::Label first ("first", "Over"), second ("second", "Lap");
         for (auto* label : { &first, &second })

@@ -3,6 +3,8 @@
 #include "storage/UserSettingsFile.h"
 #include "ui/audit/TextFitAudit.h"
 
+#include <juce_audio_processors/juce_audio_processors.h>
+
 #include <functional>
 
 namespace chord_velvane

@@ -1,5 +1,7 @@
 #include "ui/audit/TextFitAudit.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <typeinfo>
 #include <unordered_map>
@@ -21,7 +23,7 @@ namespace
         float baseline;
         float fontHeight;
         int component;
-        juce_wchar character;
+        juce::juce_wchar character;
         bool clipped;
     };
 
@@ -41,7 +43,7 @@ namespace
     class GlyphDecoder
     {
     public:
-        juce_wchar decode (const juce::Font& font, int glyph)
+        juce::juce_wchar decode (const juce::Font& font, int glyph)
         {
             auto face = font.getTypefacePtr();
             if (face == nullptr)
@@ -51,7 +53,7 @@ namespace
             if (table.empty())
             {
                 keptFaces.add (face);
-                for (juce_wchar c = 32; c < 127; ++c)
+                for (juce::juce_wchar c = 32; c < 127; ++c)
                     addCharacter (*face, c, table);
                 addCharacter (*face, 0x2026, table);
             }
@@ -61,7 +63,7 @@ namespace
         }
 
     private:
-        static void addCharacter (juce::Typeface& face, juce_wchar c, std::unordered_map<int, juce_wchar>& table)
+        static void addCharacter (juce::Typeface& face, juce::juce_wchar c, std::unordered_map<int, juce::juce_wchar>& table)
         {
             juce::Array<int> glyphs;
             juce::Array<float> offsets;
@@ -70,7 +72,7 @@ namespace
                 table.emplace (glyphs.getFirst(), c);
         }
 
-        std::map<const juce::Typeface*, std::unordered_map<int, juce_wchar>> tables;
+        std::map<const juce::Typeface*, std::unordered_map<int, juce::juce_wchar>> tables;
         juce::ReferenceCountedArray<juce::Typeface> keptFaces;
     };
 
@@ -216,7 +218,7 @@ namespace
             const auto origin = juce::Point<float>().transformedBy (t.followedBy (state().transform));
             const bool clipped = ink.getX() < clip.getX() - inkTolerance || ink.getY() < clip.getY() - inkTolerance
                               || ink.getRight() > clip.getRight() + inkTolerance || ink.getBottom() > clip.getBottom() + inkTolerance;
-            glyphs.push_back ({ ink, ink.getIntersection (clip), origin.y, height * state().transform.getScaleFactor(), currentComponent,
+            glyphs.push_back ({ ink, ink.getIntersection (clip), origin.y, height * std::sqrt (std::abs (state().transform.getDeterminant())), currentComponent,
                                 decoder.decode (font, glyph), clipped });
         }
 
@@ -233,7 +235,8 @@ namespace
 
         void noteMark (juce::Rectangle<float> bounds)
         {
-            if (state().fill.isInvisible() || target.isClipEmpty())
+            // A link's underline is drawn with its text, in its underlined font: part of the text.
+            if (state().fill.isInvisible() || target.isClipEmpty() || target.getFont().isUnderlined())
                 return;
 
             const auto clip = toWindow (target.getClipBounds().toFloat());

@@ -36,6 +36,62 @@ namespace
     {
         return lineStep > 0.0f ? lineStep : inkExtentOf (font).lineStep();
     }
+
+    juce::StringArray trimmed (const juce::StringArray& lines)
+    {
+        juce::StringArray result;
+        for (const auto& line : lines)
+            result.add (line.trim());
+        return result;
+    }
+
+    /** The lines set one under the other from (0, 0), every line starting at x 0. */
+    struct Block
+    {
+        juce::GlyphArrangement glyphs;
+        std::vector<std::pair<int, int>> lineGlyphs; // first glyph and count of each line
+        std::vector<float> lineWidths;               // advance widths
+        juce::Rectangle<float> ink;
+
+        Block (const juce::StringArray& lines, const juce::Font& font, float lineStep)
+        {
+            const auto step = stepFor (font, lineStep) * font.getHeight();
+            for (int i = 0; i < lines.size(); ++i)
+            {
+                const auto first = glyphs.getNumGlyphs();
+                glyphs.addLineOfText (font, lines[i], 0.0f, font.getAscent() + step * static_cast<float> (i));
+                lineGlyphs.emplace_back (first, glyphs.getNumGlyphs() - first);
+                lineWidths.push_back (font.getStringWidthFloat (lines[i]));
+            }
+            measureInk();
+        }
+
+        void measureInk()
+        {
+            juce::Path path;
+            glyphs.createPath (path);
+            ink = path.getBounds();
+        }
+
+        float widest() const
+        {
+            float result = ink.getWidth();
+            for (const auto width : lineWidths)
+                result = juce::jmax (result, width);
+            return result;
+        }
+    };
+
+    /** How much the design font must shrink for the block to fit, before the floor. */
+    float shrinkToFit (const Block& block, juce::Rectangle<float> box)
+    {
+        auto scale = 1.0f;
+        if (block.widest() > box.getWidth())
+            scale = juce::jmin (scale, box.getWidth() / block.widest());
+        if (block.ink.getHeight() > box.getHeight())
+            scale = juce::jmin (scale, box.getHeight() / block.ink.getHeight());
+        return scale;
+    }
 } // namespace
 
 float widestLine (const juce::StringArray& lines, const juce::Font& font)
@@ -46,62 +102,60 @@ float widestLine (const juce::StringArray& lines, const juce::Font& font)
     return widest;
 }
 
-float blockHeight (int lineCount, const juce::Font& font, float lineStep)
-{
-    const auto extent = inkExtentOf (font);
-    return lineCount <= 0 ? 0.0f : font.getHeight() * (extent.bottom - extent.top + stepFor (font, lineStep) * static_cast<float> (lineCount - 1));
-}
-
 bool fits (const juce::StringArray& lines, const juce::Font& font, juce::Rectangle<float> box, float lineStep)
 {
-    // Half a pixel of slack: glyph advances include the side bearings, which carry no ink.
-    return widestLine (lines, font) <= box.getWidth() + 0.5f && blockHeight (lines.size(), font, lineStep) <= box.getHeight() + 0.5f;
+    // Half a pixel of slack, as antialiasing shows no more.
+    const Block block (trimmed (lines), font, lineStep);
+    return block.widest() <= box.getWidth() + 0.5f && block.ink.getHeight() <= box.getHeight() + 0.5f;
 }
 
 juce::Font fontToFit (const juce::StringArray& lines, const juce::Font& designFont, juce::Rectangle<float> box, float lineStep)
 {
-    if (fits (lines, designFont, box, lineStep))
-        return designFont;
-
-    // Width and height both scale with the font height, so the fitting height follows directly.
-    const auto width = widestLine (lines, designFont);
-    const auto height = blockHeight (lines.size(), designFont, lineStep);
-    auto scale = juce::jmin (width > 0.0f ? box.getWidth() / width : 1.0f, height > 0.0f ? box.getHeight() / height : 1.0f);
-    scale = juce::jlimit (smallestFontScale, 1.0f, scale);
-    return designFont.withHeight (designFont.getHeight() * scale);
+    // Width and ink height both grow with the font height, so one measurement at the design
+    // size gives the fitting height.
+    const Block block (trimmed (lines), designFont, lineStep);
+    const auto scale = juce::jlimit (smallestFontScale, 1.0f, shrinkToFit (block, box));
+    return scale < 1.0f ? designFont.withHeight (designFont.getHeight() * scale) : designFont;
 }
 
 void drawLines (juce::Graphics& g, const juce::StringArray& lines, const juce::Font& designFont, juce::Rectangle<float> box,
                 juce::Justification justification, float lineStep)
 {
-    if (lines.isEmpty() || box.isEmpty())
+    const auto text = trimmed (lines);
+    if (text.joinIntoString ({}).isEmpty() || box.isEmpty())
         return;
 
-    const auto font = fontToFit (lines, designFont, box, lineStep);
-    const auto lineHeight = font.getHeight();
-    const auto step = stepFor (font, lineStep);
-    const auto block = blockHeight (lines.size(), font, lineStep);
+    Block block (text, fontToFit (text, designFont, box, lineStep), lineStep);
 
-    // The block's ink is placed, not its rows: a row's ink starts below the row's top.
-    auto inkTop = box.getY() + (box.getHeight() - block) / 2.0f;
+    // Each line placed across the box; one still too wide at the smallest size is narrowed.
+    for (size_t i = 0; i < block.lineGlyphs.size(); ++i)
+    {
+        const auto [first, count] = block.lineGlyphs[i];
+        auto width = block.lineWidths[i];
+        if (width > box.getWidth() && width > 0.0f)
+        {
+            block.glyphs.stretchRangeOfGlyphs (first, count, box.getWidth() / width);
+            width = box.getWidth();
+        }
+
+        auto x = box.getX();
+        if (justification.testFlags (juce::Justification::horizontallyCentred))
+            x += (box.getWidth() - width) / 2.0f;
+        else if (justification.testFlags (juce::Justification::right))
+            x += box.getWidth() - width;
+        block.glyphs.moveRangeOfGlyphs (first, count, x, 0.0f);
+    }
+    block.measureInk();
+
+    // The block's ink is placed vertically, not its rows.
+    auto inkTop = box.getY() + (box.getHeight() - block.ink.getHeight()) / 2.0f;
     if (justification.testFlags (juce::Justification::top))
         inkTop = box.getY();
     else if (justification.testFlags (juce::Justification::bottom))
-        inkTop = box.getBottom() - block;
-    const auto top = inkTop - inkExtentOf (font).top * lineHeight;
+        inkTop = box.getBottom() - block.ink.getHeight();
+    block.glyphs.moveRangeOfGlyphs (0, -1, 0.0f, inkTop - block.ink.getY());
 
-    const auto horizontal = juce::Justification (justification.getOnlyHorizontalFlags() | juce::Justification::verticallyCentred);
-    g.setFont (font);
-
-    for (int i = 0; i < lines.size(); ++i)
-    {
-        const juce::Rectangle<float> row (box.getX(), top + static_cast<float> (i) * lineHeight * step, box.getWidth(), lineHeight);
-        // A minimum scale this small makes JUCE narrow an over-wide line to the row's width
-        // rather than cut it.
-        juce::GlyphArrangement glyphs;
-        glyphs.addFittedText (font, lines[i].trim(), row.getX(), row.getY(), row.getWidth(), row.getHeight(), horizontal, 1, 0.05f);
-        glyphs.draw (g);
-    }
+    block.glyphs.draw (g);
 }
 
 void drawText (juce::Graphics& g, const juce::String& text, const juce::Font& designFont, juce::Rectangle<float> box,

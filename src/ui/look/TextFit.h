@@ -40,22 +40,19 @@ namespace textfit
     /** The widest of the lines in the font. */
     float widestLine (const juce::StringArray& lines, const juce::Font& font);
 
-    /** The height of the ink of a block of `lineCount` lines: one line's ink plus a step (a share
-        of the font height; defaultLineStep for the ink's own) per further line. */
-    float blockHeight (int lineCount, const juce::Font& font, float lineStep = defaultLineStep);
-
     /** The largest font from `designFont` down to smallestFontScale of its height with which
-        every line fits the box's width and the block its height; the smallest when none does. */
+        every line fits the box's width and the ink of the lines (set lineStep apart) its
+        height; the smallest when none does. */
     juce::Font fontToFit (const juce::StringArray& lines, const juce::Font& designFont, juce::Rectangle<float> box,
                           float lineStep = defaultLineStep);
 
     /** Whether the lines fit the box at the font without narrowing. */
     bool fits (const juce::StringArray& lines, const juce::Font& font, juce::Rectangle<float> box, float lineStep = defaultLineStep);
 
-    /** Draws the lines with fontToFit's font in the colour set on `g`: the block placed
-        vertically by the justification's vertical flags (centred when there are none), each line
-        placed horizontally by its horizontal flags, narrowed to the box's width where rule 3
-        applies. */
+    /** Draws the lines with fontToFit's font in the colour set on `g`: the ink of the block
+        placed vertically by the justification's vertical flags (centred when there are none),
+        each line placed horizontally by its horizontal flags, narrowed to the box's width where
+        rule 3 applies. */
     void drawLines (juce::Graphics&, const juce::StringArray& lines, const juce::Font& designFont, juce::Rectangle<float> box,
                     juce::Justification, float lineStep = defaultLineStep);
 

@@ -23,8 +23,9 @@ public:
     void paintButton (juce::Graphics&, bool isMouseOver, bool isDown) override;
 
 protected:
-    using juce::Button::clicked; // the overload with modifier keys calls this one
     void clicked() override;
+    // Declared beside it so that neither overload hides the other; it does what JUCE's does.
+    void clicked (const juce::ModifierKeys&) override { clicked(); }
 
 private:
     juce::Font linkFont;
