@@ -118,6 +118,20 @@ namespace
         }
     }
 
+    // Grey text on the grey fill read as a disabled button: the label is near-black.
+    TEST (PopupWindowLook, ButtonLabelsAreDarkOnTheGreyFill)
+    {
+        LookBench bench (1024, 1.0f);
+        PopupWindowLook look (bench.group);
+        juce::TextButton button ("Cancel");
+        button.setLookAndFeel (&look);
+
+        const auto image = bench.renderChild (button, { 0, 0, 90, 36 });
+        EXPECT_TRUE (coloursMatch (image.getPixelAt (4, 18), juce::Colour (0xffc8c8c8)));
+        EXPECT_GT (darkPixelsInCentre (image, 30, 0.2f), 20);
+        button.setLookAndFeel (nullptr);
+    }
+
     TEST (DirectionGroupLook, PressedButNotToggledAlreadyShowsOn)
     {
         LookBench bench (26, 1.0f);

@@ -115,10 +115,12 @@ void PitchShiftButtonLook::placeText (juce::Graphics& g, juce::TextButton& butto
 
 //==============================================================================
 PopupWindowLook::PopupWindowLook (const juce::Component& owner, int ownerDesignWidth)
+    // The label in the panel's own near-black rather than the table's mid grey: grey on the grey
+    // fill read as a disabled button.
     : FramedTextButtonLook (owner, ownerDesignWidth,
                             { 4.0f,
-                              { colours::popup::buttonFill, colours::popup::buttonOutline, colours::popup::buttonText },
-                              { colours::popup::buttonFill, colours::popup::buttonOutline, colours::popup::buttonText },
+                              { colours::popup::buttonFill, colours::popup::buttonOutline, colours::popup::panel },
+                              { colours::popup::buttonFill, colours::popup::buttonOutline, colours::popup::panel },
                               20.0f })
 {
 }
