@@ -2,20 +2,27 @@
 // size. A real processor instance is built with a scratch home folder, so the user's library,
 // settings and Documents are never read or written.
 //
-//   render_editor [--width 1024|1536|2048] [--performance] [--overlay help|information] [--out editor.png]
+//   render_editor [--width 1024|1536|2048] [--performance] [--overlay help|information|message] [--out editor.png]
 //                 [--layout layout.txt]
+//   render_editor --audit
 //
 // --layout also writes every visible component's bounds in window coordinates, one per line:
 // "<path> <x> <y> <width> <height>", the path being the names of the component and its parents
 // (the class name where a component has none), with "#n" on the n-th of equal siblings. Scripts
 // that drive the real window use it to find the controls.
+//
+// --audit renders nothing: it runs the text-fit audit of the GUI tests (every size, both modes,
+// every factory chordset, the widest chord names, the overlays and a message box) and prints
+// each text that is cut, shortened or overlapping, with its component path; the exit status is
+// 1 when there is any.
 
 #include "plugin/KestrixVelvanePluginAudioProcessor.h"
+#include "ui/audit/EditorTextFitAudit.h"
 #include "ui/editor/KestrixVelvanePluginAudioProcessorEditor.h"
+#include "ui/popups/PopupConfig.h"
 
 #include <cstdlib>
 #include <map>
-#include <typeinfo>
 #include <iostream>
 
 namespace
@@ -24,6 +31,7 @@ struct Options
 {
     int width = 1024;
     bool performanceMode = false;
+    bool audit = false;
     juce::String overlay; // "", "help" or "information"
     juce::File layout;
     juce::File output = juce::File::getCurrentWorkingDirectory().getChildFile ("editor.png");
@@ -36,6 +44,8 @@ bool parseOptions (int argc, char** argv, Options& options)
         const juce::String argument (argv[i]);
         if (argument == "--performance")
             options.performanceMode = true;
+        else if (argument == "--audit")
+            options.audit = true;
         else if (argument == "--width" && i + 1 < argc)
             options.width = juce::String (argv[++i]).getIntValue();
         else if (argument == "--overlay" && i + 1 < argc)
@@ -47,7 +57,7 @@ bool parseOptions (int argc, char** argv, Options& options)
         else
             return false;
     }
-    const bool knownOverlay = options.overlay.isEmpty() || options.overlay == "help" || options.overlay == "information";
+    const bool knownOverlay = options.overlay.isEmpty() || options.overlay == "help" || options.overlay == "information" || options.overlay == "message";
     return knownOverlay && (options.width == 1024 || options.width == 1536 || options.width == 2048);
 }
 
@@ -81,20 +91,6 @@ private:
     std::string folder;
 };
 
-juce::String nameOf (const juce::Component& component)
-{
-    if (component.getName().isNotEmpty())
-        return component.getName().replaceCharacter (' ', '_');
-    auto className = juce::String (typeid (component).name());
-    // Itanium-mangled names: keep the last identifier, which is the class's own name.
-    auto tail = className.trimCharactersAtEnd ("E");
-    int end = tail.length();
-    int start = end;
-    while (start > 0 && juce::CharacterFunctions::isLetterOrDigit (tail[start - 1]) && !juce::CharacterFunctions::isDigit (tail[start - 1]))
-        --start;
-    return start < end ? tail.substring (start, end) : className;
-}
-
 void writeLayout (const juce::Component& component, const juce::Component& window, const juce::String& parentPath,
                   juce::StringArray& lines)
 {
@@ -103,7 +99,7 @@ void writeLayout (const juce::Component& component, const juce::Component& windo
     {
         if (!child->isVisible())
             continue;
-        const auto name = nameOf (*child);
+        const auto name = chord_velvane::ui::simple::componentName (*child);
         const auto index = seen[name]++;
         const auto path = parentPath + "/" + name + (index > 0 ? "#" + juce::String (index) : juce::String());
         const auto bounds = window.getLocalArea (child->getParentComponent(), child->getBounds());
@@ -115,6 +111,21 @@ void writeLayout (const juce::Component& component, const juce::Component& windo
 int sizeModeForWidth (int width)
 {
     return width == 2048 ? 2 : (width == 1536 ? 1 : 0);
+}
+
+int audit (const ScratchHome& home)
+{
+    using namespace chord_velvane;
+    KestrixVelvanePluginAudioProcessor processor;
+    const UserSettingsFile settings (home.getSettingsFolder());
+    const auto report = ui::simple::auditEditorTextFit (processor, processor.getInstanceGraph(), settings,
+                                                        [] { juce::MessageManager::getInstance()->runDispatchLoopUntil (10); });
+
+    for (const auto& finding : report.findings)
+        std::cout << finding.scenario << ": " << finding.problem.describe() << "\n";
+
+    std::cout << report.scenarios << " views audited, " << report.findings.size() << " texts cut, shortened or overlapping\n";
+    return report.findings.empty() ? 0 : 1;
 }
 
 int render (const Options& options, const ScratchHome& home)
@@ -133,6 +144,8 @@ int render (const Options& options, const ScratchHome& home)
         editor.getHelpButton().triggerClick();
     else if (options.overlay == "information")
         editor.getInformationButton().triggerClick();
+    else if (options.overlay == "message")
+        editor.getPopupWindow().show (ui::simple::popupConfigs::deleteChordset());
 
     // Let posted updates (lists, labels) arrive before the picture is taken.
     juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
@@ -168,7 +181,8 @@ int main (int argc, char** argv)
     Options options;
     if (!parseOptions (argc, argv, options))
     {
-        std::cerr << "usage: render_editor [--width 1024|1536|2048] [--performance] [--overlay help|information] [--out file.png] [--layout file.txt]\n";
+        std::cerr << "usage: render_editor [--width 1024|1536|2048] [--performance] [--overlay help|information|message] [--out file.png] [--layout file.txt]\n"
+                     "       render_editor --audit\n";
         return 2;
     }
 
@@ -180,5 +194,5 @@ int main (int argc, char** argv)
     }
 
     const juce::ScopedJuceInitialiser_GUI juce;
-    return render (options, home);
+    return options.audit ? audit (home) : render (options, home);
 }

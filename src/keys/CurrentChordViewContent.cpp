@@ -10,7 +10,7 @@ namespace chord_velvane
 
 CurrentChordViewContent CurrentChordViewContent::forItem (const BaseStepData* item)
 {
-    CurrentChordViewContent content { "1", "/ 0", splitChordLabel ({}, ChordLabelStyle::chordStock) };
+    CurrentChordViewContent content { "-", {}, splitChordLabel ({}, ChordLabelStyle::chordStock) };
 
     if (item == nullptr)
         return content;

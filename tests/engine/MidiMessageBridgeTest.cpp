@@ -172,8 +172,8 @@ const BridgeCase bridgeCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P (MidiMessageBridge, BridgePhases, ::testing::ValuesIn (bridgeCases),
-                          [] (const auto& info)
-                          { return std::string (info.param.name); });
+                          [] (const auto& testInfo)
+                          { return std::string (testInfo.param.name); });
 
 TEST (MidiMessageBridge, VelocityByteIsClampedAndNumberMasked)
 {

@@ -70,7 +70,13 @@ TEST_F (HostedVst3Plugin, PublishesItsOneNamedProgram)
 {
     EXPECT_EQ (plugin->getNumPrograms(), 0);
 
-    auto* component = static_cast<Steinberg::Vst::IComponent*> (plugin->getPlatformSpecificData());
+    struct ComponentOfVst3 : juce::ExtensionsVisitor
+    {
+        Steinberg::Vst::IComponent* component = nullptr;
+        void visitVST3Client (const VST3Client& client) override { component = client.getIComponentPtr(); }
+    } visitor;
+    plugin->getExtensions (visitor);
+    auto* component = visitor.component;
     ASSERT_NE (component, nullptr);
     const Steinberg::FUnknownPtr<Steinberg::Vst::IUnitInfo> units (component);
     ASSERT_TRUE (units != nullptr);

@@ -28,12 +28,17 @@ namespace
         EXPECT_EQ (stepContent.total, "/ 16");
         EXPECT_EQ (stepContent.label.mainText, "Single\n Note");
 
+        // A held recommendation pad has no place in the stock or the sequence.
+        recommended.setNotes ({ 60, 64, 67 });
         const auto otherContent = CurrentChordViewContent::forItem (&recommended);
-        EXPECT_EQ (otherContent.number, "1");
-        EXPECT_EQ (otherContent.total, "/ 0");
-        EXPECT_EQ (otherContent.label.mainText, "-");
+        EXPECT_EQ (otherContent.number, "-");
+        EXPECT_EQ (otherContent.total, "");
+        EXPECT_EQ (otherContent.label.mainText, splitChordLabel (recommended.getName(), ChordLabelStyle::chordStock).mainText);
 
-        EXPECT_EQ (CurrentChordViewContent::forItem (nullptr).total, "/ 0");
+        const auto nothing = CurrentChordViewContent::forItem (nullptr);
+        EXPECT_EQ (nothing.number, "-");
+        EXPECT_EQ (nothing.total, "");
+        EXPECT_EQ (nothing.label.mainText, "-");
     }
 
 } // namespace

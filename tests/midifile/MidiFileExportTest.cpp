@@ -42,9 +42,11 @@ Events readExportedEvents (const juce::File& file)
 
     while (position < end && !endOfTrack)
     {
-        int bytesUsed = 0;
-        tick += juce::MidiMessage::readVariableLengthVal (position, bytesUsed);
-        position += bytesUsed;
+        const auto length = juce::MidiMessage::readVariableLengthValue (position, static_cast<int> (end - position));
+        if (!length.isValid())
+            break;
+        tick += length.value;
+        position += length.bytesUsed;
 
         if (*position & 0x80)
             status = *position++;
@@ -212,7 +214,9 @@ TEST (MidiFileExport, RefusesToReplaceAFolderThatHoldsAnything)
         EXPECT_TRUE (target.isDirectory());
         EXPECT_TRUE (inside.exists());
         if (inside.existsAsFile())
+        {
             EXPECT_EQ (inside.loadFileAsString(), "the user's own");
+        }
         // Nothing else was left beside the folder either.
         EXPECT_EQ (target.getParentDirectory().getNumberOfChildFiles (juce::File::findFilesAndDirectories, "*"), 1);
     }

@@ -145,8 +145,10 @@ TEST_F (HostKeyTiming, InRealTimeChordsStartInTheNextBlockWhileTheMessageThreadN
         // Once it runs, the key's side effects follow: the focus or the override.
         test::dispatchPendingMessages();
         if (c.key <= 60)
+        {
             EXPECT_EQ (graph.stepDataFocusManager.getFocusList().front(),
                        graph.chordsetDataFocusManager.getWorkingChordset()->getChord (c.key - 48));
+        }
         EXPECT_EQ (graph.undoManager->getCurrentTransactionName(), "Empty Transaction");
     }
 }

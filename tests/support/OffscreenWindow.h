@@ -21,8 +21,8 @@ inline double threadCpuSeconds()
 class OffscreenPeer : public juce::ComponentPeer
 {
 public:
-    explicit OffscreenPeer (juce::Component& component)
-        : juce::ComponentPeer (component, 0)
+    explicit OffscreenPeer (juce::Component& peerComponent)
+        : juce::ComponentPeer (peerComponent, 0)
     {
     }
 

@@ -169,7 +169,9 @@ namespace
                 EXPECT_TRUE (handler->getTitle().trim().isNotEmpty());
 
                 if (dynamic_cast<juce::Label*> (control) == nullptr)
+                {
                     EXPECT_TRUE (control->getWantsKeyboardFocus()); // Tab reaches it
+                }
             }
         }
     }

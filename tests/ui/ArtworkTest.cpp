@@ -125,7 +125,9 @@ TEST (Artwork, StatesOfOneControlAreTheSameDrawing)
         const auto alpha = alphaOf (decode (image));
         const auto [entry, isFirst] = firstOfShape.try_emplace (image.shape, image.name, alpha);
         if (!isFirst)
+        {
             EXPECT_TRUE (entry->second.second == alpha) << image.name << " differs in shape from " << entry->second.first;
+        }
     }
 
     // Redo is undo mirrored, counter-clockwise is clockwise mirrored, down is right turned a

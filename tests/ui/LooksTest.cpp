@@ -78,6 +78,60 @@ namespace
         button.setLookAndFeel (nullptr);
     }
 
+    /** Pixels of the image's central square (side `side`) darker than `brightness`. */
+    int darkPixelsInCentre (const juce::Image& image, int side, float brightness)
+    {
+        const auto square = juce::Rectangle<int> (side, side).withCentre (image.getBounds().getCentre());
+        int count = 0;
+        for (int y = square.getY(); y < square.getBottom(); ++y)
+            for (int x = square.getX(); x < square.getRight(); ++x)
+                count += image.getPixelAt (x, y).getBrightness() < brightness ? 1 : 0;
+        return count;
+    }
+
+    // The loudspeaker is drawn after the circle's outline, whose colour is transparent: the icon
+    // must not take that colour's alpha.
+    TEST (RoundButtonLook, SoundButtonShowsItsLoudspeakerOnAndOffAtEverySize)
+    {
+        for (const auto windowScale : { 1.0f, 1.5f, 2.0f })
+        {
+            SCOPED_TRACE (windowScale);
+            const int side = juce::roundToInt (28.0f * windowScale);
+            juce::TextButton button (RoundButtonLook::soundButtonName);
+            RoundButtonLook look (button, 28);
+            button.setLookAndFeel (&look);
+            button.setSize (side, side);
+
+            button.setToggleState (true, juce::dontSendNotification);
+            auto image = render (button);
+            EXPECT_TRUE (coloursMatch (image.getPixelAt (side / 2, 2 * side / 20), juce::Colour (0xff81eacb), 6)); // the mint disc
+            const auto iconSide = juce::roundToInt (14.0f * windowScale);
+            EXPECT_GT (darkPixelsInCentre (image, iconSide, 0.3f), iconSide * iconSide / 8); // the dark loudspeaker
+
+            button.setToggleState (false, juce::dontSendNotification);
+            image = render (button);
+            EXPECT_TRUE (coloursMatch (image.getPixelAt (side / 2, 2 * side / 20), juce::Colour (0xffffffff), 6));
+            EXPECT_GT (darkPixelsInCentre (image, iconSide, 0.75f), iconSide * iconSide / 8); // grey on white
+            EXPECT_EQ (darkPixelsInCentre (image, iconSide, 0.3f), 0); // and not dark
+
+            button.setLookAndFeel (nullptr);
+        }
+    }
+
+    // Grey text on the grey fill read as a disabled button: the label is near-black.
+    TEST (PopupWindowLook, ButtonLabelsAreDarkOnTheGreyFill)
+    {
+        LookBench bench (1024, 1.0f);
+        PopupWindowLook look (bench.group);
+        juce::TextButton button ("Cancel");
+        button.setLookAndFeel (&look);
+
+        const auto image = bench.renderChild (button, { 0, 0, 90, 36 });
+        EXPECT_TRUE (coloursMatch (image.getPixelAt (4, 18), juce::Colour (0xffc8c8c8)));
+        EXPECT_GT (darkPixelsInCentre (image, 30, 0.2f), 20);
+        button.setLookAndFeel (nullptr);
+    }
+
     TEST (DirectionGroupLook, PressedButNotToggledAlreadyShowsOn)
     {
         LookBench bench (26, 1.0f);
@@ -116,9 +170,16 @@ namespace
         auto* editor = label->getCurrentTextEditor();
         ASSERT_NE (editor, nullptr);
         editor->setText ("");
+        editor->insertTextAtCaret ("twenty characters ok");
+        EXPECT_FALSE (label->isShowingLengthSign());
         editor->insertTextAtCaret ("a name that is far longer than twenty");
-        EXPECT_EQ (editor->getText().length(), InputRestrictedLabel::maximumLength);
+        EXPECT_EQ (editor->getText(), "twenty characters ok");
+        // The refused characters leave a sign: a red outline and a tooltip that says why.
+        EXPECT_TRUE (label->isShowingLengthSign());
+        EXPECT_EQ (editor->findColour (juce::TextEditor::focusedOutlineColourId), juce::Colour (0xffff0000));
+        EXPECT_EQ (editor->getTooltip(), InputRestrictedLabel::lengthSignText());
         label->hideEditor (true);
+        EXPECT_FALSE (label->isShowingLengthSign());
 
         // The arrow: a dark triangle whose top edge starts at (w − 18, 10).
         const auto image = render (box);

@@ -54,7 +54,7 @@ namespace
         auto& button = standardButton (1);
         const auto chord = button.getChord();
         ASSERT_GE (chord->getNumNotes(), 3);
-        EXPECT_EQ (button.getTooltipText(), noteNamesText (chord->getNoteNumbers()));
+        EXPECT_EQ (button.getTooltipText(), chord->getName() + "\r\n" + noteNamesText (chord->getNoteNumbers()));
 
         button.mouseDown (mouseEventAtCentre (button));
         EXPECT_EQ (notesFrom (&button).scheduled, chord->getNoteNumbers());

@@ -20,10 +20,13 @@ namespace
     {
         EditorFixture fixture;
         const juce::Rectangle<int> expected[] = { { 1536, 1200 }, { 2048, 1600 }, { 1024, 800 } };
+        auto& button = fixture.getEditor().getWindowSizeController().getButton();
+        EXPECT_EQ (button.getTooltip(), juce::String (juce::CharPointer_UTF8 ("Window size 1024 \xc3\x97 800: click for 1536 \xc3\x97 1200")));
         for (const auto& size : expected)
         {
-            click (fixture.getEditor().getWindowSizeController().getButton());
+            click (button);
             EXPECT_EQ (sizeOf (fixture.getEditor()), size);
+            EXPECT_TRUE (button.getTooltip().startsWith ("Window size " + juce::String (size.getWidth())));
         }
 
         // Only closing stores the mode.

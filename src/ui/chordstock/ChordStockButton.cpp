@@ -3,6 +3,7 @@
 #include "chords/ChordLabel.h"
 #include "model/editing/DropOperations.h"
 #include "model/editing/UndoConvention.h"
+#include "ui/look/TextFit.h"
 #include "ui/look/ThemeColours.h"
 #include "ui/widgets/ButtonTip.h"
 #include "ui/widgets/DragTargets.h"
@@ -169,8 +170,8 @@ void ChordStockButton::acceptDrop (const StepDataDragPayload& payload)
 void ChordStockButton::stepDataChanged (BaseStepData&)
 {
     showChordText();
-    refreshTipUnderMouse (*this, context.tooltips, tooltipText, [this] (juce::Point<int> position, const juce::String& text)
-                          { showTip (position, text); });
+    refreshTipUnderMouse (*this, context.tooltips, tooltipText, [this] (juce::Point<int> position, const juce::String& tip)
+                          { showTip (position, tip); });
     repaint();
 }
 
@@ -230,26 +231,19 @@ void ChordStockButton::paintButton (juce::Graphics& g, bool, bool)
 void ChordStockButton::paintLabel (juce::Graphics& g, const Colours& colours) const
 {
     const auto label = chord->isEmpty() ? ChordLabel { "-", {} } : splitChordLabel (chord->getName(), ChordLabelStyle::chordStock);
-    const auto lines = label.getLines();
 
+    // One line or two in the 66 × 26 box, the font shrunk as far as the widest names need.
     g.setColour (colours.text);
-    g.setFont (scaler.font (14.0f));
-
-    if (lines.size() <= 1)
-        g.drawFittedText (label.mainText, scaler.scale (2, 17, 66, 26), juce::Justification::centred, 1, 1.0f);
-    else
-        for (int i = 0; i < lines.size(); ++i)
-            g.drawText (lines[i], scaler.scale (2, 17 + 13 * i, 66, 13), juce::Justification::centred, true);
+    textfit::drawLines (g, label.getLines(), scaler.font (14.0f), scaler.scale (2, 17, 66, 26).toFloat(), juce::Justification::centred);
 
     g.setColour (colours.suffix);
-    g.setFont (scaler.font (10.0f));
-    g.drawFittedText (label.voicingSuffix, scaler.scale (20, 47, 30, 10), juce::Justification::centred, 1, 0.6f);
+    textfit::drawText (g, label.voicingSuffix, scaler.font (10.0f), scaler.scale (20, 47, 30, 10).toFloat(), juce::Justification::centred);
 }
 
-void ChordStockButton::showTip (juce::Point<int> screenPosition, const juce::String& text)
+void ChordStockButton::showTip (juce::Point<int> screenPosition, const juce::String& tip)
 {
-    lastTipText = text;
-    context.tooltips.displayTip (screenPosition, text);
+    lastTipText = tip;
+    context.tooltips.displayTip (screenPosition, tip);
 }
 
 } // namespace chord_velvane::ui::simple

@@ -102,8 +102,9 @@ void ViewCurrentChord::resized()
         label.setFont (scaler.font (fontSize, style));
     };
 
-    // "CURRENT" needs a little more than the 62 pixels between the number and the name.
-    place (title, { 73, 18, 82, 25 }, 12.0f, juce::Font::plain);
+    // Every label shrinks its text to fit (ViewCurrentChordLook), so each keeps its own box and
+    // none runs into its neighbour.
+    place (title, { 83, 18, 62, 25 }, 12.0f, juce::Font::plain);
     place (numberHeader, { 23, 2, 40, 12 }, 12.0f, juce::Font::plain);
     place (nameHeader, { 159, 2, 48, 12 }, 12.0f, juce::Font::plain);
     place (number, { 28, 19, 30, 20 }, 20.0f, juce::Font::bold);

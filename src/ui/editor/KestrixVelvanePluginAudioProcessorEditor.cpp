@@ -84,6 +84,7 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
     addChildComponent (helpWindow);
     addChildComponent (getPopupWindow());
 
+    setLookAndFeel (&editorLook);
     setWantsKeyboardFocus (true);
     resized();
 }
@@ -91,6 +92,7 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
 KestrixVelvanePluginAudioProcessorEditor::~KestrixVelvanePluginAudioProcessorEditor()
 {
     removeKeyListener (this);
+    setLookAndFeel (nullptr);
     informationButton.setLookAndFeel (nullptr);
     helpButton.setLookAndFeel (nullptr);
 }

@@ -73,6 +73,9 @@ public:
     juce::TextButton& getHelpButton() noexcept { return helpButton; }
 
 private:
+    // The editor's shortcuts come through its KeyListener side; Component's own keyPressed stays
+    // as it is (and visible beside it).
+    using juce::Component::keyPressed;
     bool keyPressed (const juce::KeyPress&, juce::Component* originatingComponent) override;
     void clearFocusedNotes();
     void copyFocused();
@@ -89,6 +92,11 @@ private:
     KeyScaleStateManager keyScaleStateManager;
     // What a chord dragged inside the window carries to the slot or step it is dropped on.
     StepDataDragPayload dragPayload;
+
+    // The look every child without its own inherits: JUCE's, except that labels (the panels'
+    // captions and readouts) draw by the editor's text-fit rule. Built before the areas, so it
+    // outlives them.
+    ScaledLook editorLook { *this, 1024 };
 
     // The areas (top bar, recommendations, sequence, chord stock) go here, in that order, then
     // the keyboard; all are placed from getLayout(). Their tooltips go to tooltipWindow, built

@@ -25,12 +25,12 @@ namespace
     }
 } // namespace
 
-KestrixVelvanePluginMidiKeyboardComponent::KestrixVelvanePluginMidiKeyboardComponent (juce::MidiKeyboardState& state,
+KestrixVelvanePluginMidiKeyboardComponent::KestrixVelvanePluginMidiKeyboardComponent (juce::MidiKeyboardState& keyboardState,
                                                                                       std::shared_ptr<juce::UndoManager> undo,
                                                                                       MidiMessageBridge& noteBridge,
                                                                                       StepDataFocusManager& focusManager,
                                                                                       KeyScaleStateManager& keyScaleManager)
-    : juce::MidiKeyboardComponent (state, horizontalKeyboard)
+    : juce::MidiKeyboardComponent (keyboardState, horizontalKeyboard)
     , undoManager (std::move (undo))
     , bridge (noteBridge)
     , focus (focusManager)
@@ -77,12 +77,12 @@ juce::String KestrixVelvanePluginMidiKeyboardComponent::shownNotesText() const
 
 void KestrixVelvanePluginMidiKeyboardComponent::resized()
 {
-    const auto keyWidth = scaler.scaleFloat ((float) designWhiteKeyWidth);
-    setKeyWidth (keyWidth > 0.0f ? keyWidth : (float) designWhiteKeyWidth);
+    const auto scaledKeyWidth = scaler.scaleFloat ((float) designWhiteKeyWidth);
+    setKeyWidth (scaledKeyWidth > 0.0f ? scaledKeyWidth : (float) designWhiteKeyWidth);
     juce::MidiKeyboardComponent::resized();
 }
 
-juce::Range<float> KestrixVelvanePluginMidiKeyboardComponent::getKeyPosition (int midiNoteNumber, float keyWidth) const
+juce::Range<float> KestrixVelvanePluginMidiKeyboardComponent::getKeyPosition (int midiNoteNumber, float whiteKeyWidth) const
 {
     // Black keys sit centred on the boundary between their two white neighbours.
     static const auto offsets = []
@@ -93,8 +93,8 @@ juce::Range<float> KestrixVelvanePluginMidiKeyboardComponent::getKeyPosition (in
     }();
 
     const auto pitchClass = midiNoteNumber % 12;
-    const auto start = keyWidth * offsets[(size_t) pitchClass] + 7.0f * keyWidth * (float) (midiNoteNumber / 12);
-    const auto width = isBlackKey (midiNoteNumber) ? blackKeyWidthProportion * keyWidth : keyWidth;
+    const auto start = whiteKeyWidth * offsets[(size_t) pitchClass] + 7.0f * whiteKeyWidth * (float) (midiNoteNumber / 12);
+    const auto width = isBlackKey (midiNoteNumber) ? blackKeyWidthProportion * whiteKeyWidth : whiteKeyWidth;
     return { start, start + width };
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/look/DrawingPrimitives.h"
 #include "ui/look/ThemeColours.h"
+#include "ui/look/TextFit.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -48,8 +49,7 @@ void BarsGroupLook::drawButtonText (juce::Graphics& g, juce::TextButton& button,
     const auto state = stateOf (button);
     g.setColour (themeColour (state == State::selected ? colours::barButton::selectedText
                                                        : (state == State::active ? colours::barButton::activeText : colours::barButton::inactiveText)));
-    g.setFont (scaler.font (14.0f, juce::Font::bold));
-    g.drawText (button.getButtonText(), button.getLocalBounds(), juce::Justification::centred, false);
+    textfit::drawText (g, button.getButtonText(), scaler.font (14.0f, juce::Font::bold), button.getLocalBounds().toFloat(), juce::Justification::centred);
 }
 
 } // namespace chord_velvane::ui::simple

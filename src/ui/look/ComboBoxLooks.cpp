@@ -36,6 +36,10 @@ void FlatComboBoxLook::positionComboBoxText (juce::ComboBox& box, juce::Label& l
 {
     const auto x = scaler.scale (style.textBoxX);
     label.setBounds (x, 1, box.getWidth() - scaler.scale (style.arrowRightX) - x, box.getHeight() - 2);
+    // Keep the text clear of the arrow: a name that fills the box stops short of it.
+    auto border = label.getBorderSize();
+    border.setRight (juce::jmax (border.getRight(), scaler.scale (6)));
+    label.setBorderSize (border);
     label.setFont (scaler.font (style.fontSize));
     box.setColour (juce::ComboBox::textColourId, themeColour (colours::comboBox::text));
 }

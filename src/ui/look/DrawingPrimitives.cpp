@@ -1,6 +1,7 @@
 #include "ui/look/DrawingPrimitives.h"
 
 #include "ui/look/LayoutScaler.h"
+#include "ui/look/TextFit.h"
 
 namespace chord_velvane::ui::simple::drawing
 {
@@ -42,7 +43,7 @@ void fittedButtonText (juce::Graphics& g, const juce::Button& button, const juce
     if (textWidth <= 0)
         return;
 
-    g.drawFittedText (text, left, yIndent, textWidth, height - 2 * yIndent, juce::Justification::centred, 2, 0.5f);
+    textfit::drawText (g, text, g.getCurrentFont(), juce::Rectangle<int> (left, yIndent, textWidth, height - 2 * yIndent).toFloat(), juce::Justification::centred);
 }
 
 void dashedRoundedRectangle (juce::Graphics& g, juce::Rectangle<float> bounds, float corner, float thickness, float period)

@@ -7,6 +7,17 @@
 namespace chord_velvane::ui::simple
 {
 
+namespace
+{
+    // JUCE draws an image with the alpha of the current colour: after a transparent outline (the
+    // sound button's) the icon would vanish. Images are always drawn at their own opacity.
+    void drawOpaque (juce::Graphics& g)
+    {
+        g.setOpacity (1.0f);
+        g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
+    }
+} // namespace
+
 juce::Image loadEditorImage (const char* resourceName)
 {
     int size = 0;
@@ -24,7 +35,7 @@ void drawImageCentred (juce::Graphics& g, const juce::Image& image, juce::Rectan
 
     const auto width = height * static_cast<float> (image.getWidth()) / static_cast<float> (image.getHeight());
     const juce::Graphics::ScopedSaveState state (g);
-    g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
+    drawOpaque (g);
     g.drawImage (image, juce::Rectangle<float> (width, height).withCentre (area.getCentre()));
 }
 
@@ -34,7 +45,7 @@ void drawImageFitted (juce::Graphics& g, const juce::Image& image, juce::Rectang
         return;
 
     const juce::Graphics::ScopedSaveState state (g);
-    g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
+    drawOpaque (g);
     g.drawImage (image, box, juce::RectanglePlacement::centred);
 }
 

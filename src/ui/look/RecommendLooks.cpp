@@ -2,6 +2,7 @@
 
 #include "ui/look/DrawingPrimitives.h"
 #include "ui/look/EditorImages.h"
+#include "ui/look/TextFit.h"
 #include "ui/look/ThemeColours.h"
 
 namespace chord_velvane::ui::simple
@@ -24,13 +25,13 @@ void RecommendButtonLook::drawRecommendButton (juce::Graphics& g, const juce::Co
     g.setColour (buttonColours.outline);
     g.drawRoundedRectangle (bounds.reduced (thickness / 2.0f), corner - thickness, thickness);
 
+    // The widest names of the table need a smaller font than 16 in the 78-pixel box; the full
+    // name is also in the pad's tooltip.
     g.setColour (buttonColours.name);
-    g.setFont (scaler.font (16.0f));
-    g.drawFittedText (mainText, scaler.scale (1, 12, 78, 44), juce::Justification::centred, 2, 1.0f);
+    textfit::drawText (g, mainText, scaler.font (16.0f), scaler.scale (1, 12, 78, 44).toFloat(), juce::Justification::centred);
 
     g.setColour (buttonColours.suffix);
-    g.setFont (scaler.font (12.0f));
-    g.drawFittedText (suffix, scaler.scale (23, 54, 34, 22), juce::Justification::centred, 1);
+    textfit::drawText (g, suffix, scaler.font (12.0f), scaler.scale (23, 54, 34, 22).toFloat(), juce::Justification::centred);
 }
 
 //==============================================================================
@@ -52,8 +53,7 @@ void FilterGroupLook::drawButtonText (juce::Graphics& g, juce::TextButton& butto
 {
     const auto on = button.getToggleState();
     g.setColour (themeColour (on ? colours::recommend::filterButtonOnText : colours::recommend::filterButtonOffText));
-    g.setFont (scaler.font (12.0f));
-    g.drawFittedText (button.getButtonText(), button.getLocalBounds(), juce::Justification::centred, 2);
+    textfit::drawText (g, button.getButtonText(), scaler.font (12.0f), button.getLocalBounds().toFloat(), juce::Justification::centred);
 }
 
 //==============================================================================

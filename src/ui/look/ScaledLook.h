@@ -9,13 +9,17 @@ namespace chord_velvane::ui::simple
 
 /** What every look class shares: JUCE's V4 look with the embedded Inter as its default
     typeface (so text drawn by JUCE's own code uses it too) and a scaler whose reference is the
-    component that owns the look, with that component's design width. Overrides nothing. */
+    component that owns the look, with that component's design width. Its labels (combo-box
+    texts, slider values) are drawn by the editor's text-fit rule (textfit::drawLabel), so they
+    shrink rather than lose letters. */
 class ScaledLook : public juce::LookAndFeel_V4
 {
 public:
     ScaledLook (const juce::Component& owner, int ownerDesignWidth);
 
     const LayoutScaler& getScaler() const noexcept { return scaler; }
+
+    void drawLabel (juce::Graphics&, juce::Label&) override;
 
 protected:
     LayoutScaler scaler;

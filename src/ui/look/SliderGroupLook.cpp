@@ -14,7 +14,9 @@ juce::Slider::SliderLayout SliderGroupLook::getSliderLayout (juce::Slider& slide
 {
     juce::Slider::SliderLayout layout;
     layout.sliderBounds = { 0, 0, juce::jmin (slider.getWidth(), scaler.scale (200)), slider.getHeight() };
-    layout.textBoxBounds = scaler.scale (225, 8, 28, 14);
+    // Wider than a 28-pixel box, which cannot hold three characters of Inter 12 ("46+", "127+"):
+    // the value box takes the free width right of the 200-pixel track, up to the group's edge.
+    layout.textBoxBounds = scaler.scale (206, 8, 46, 14);
     return layout;
 }
 
@@ -49,6 +51,7 @@ juce::Label* SliderGroupLook::createSliderTextBox (juce::Slider& slider)
     auto* label = LookAndFeel_V4::createSliderTextBox (slider);
     label->setColour (juce::Label::textColourId, themeColour (colours::slider::valueText));
     label->setJustificationType (juce::Justification::centredRight);
+    label->setBorderSize ({});
     label->setFont (scaler.font (12.0f));
     slider.setColour (juce::Slider::textBoxBackgroundColourId, themeColour (colours::slider::textBoxBackground));
     slider.setColour (juce::Slider::textBoxOutlineColourId, themeColour (colours::slider::textBoxOutline));

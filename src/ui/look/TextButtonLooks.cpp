@@ -1,6 +1,7 @@
 #include "ui/look/TextButtonLooks.h"
 
 #include "ui/look/DrawingPrimitives.h"
+#include "ui/look/TextFit.h"
 #include "ui/look/ThemeColours.h"
 
 namespace chord_velvane::ui::simple
@@ -29,7 +30,7 @@ void FramedTextButtonLook::drawButtonText (juce::Graphics& g, juce::TextButton& 
 void FramedTextButtonLook::drawTextIn (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> designArea) const
 {
     const auto area = scaler.scale (designArea.getX(), designArea.getY(), designArea.getWidth(), designArea.getHeight());
-    g.drawFittedText (text, area, juce::Justification::centred, 1, drawing::minimumTextSqueeze);
+    textfit::drawText (g, text, scaler.font (style.fontSize), area.toFloat(), juce::Justification::centred);
 }
 
 namespace
@@ -94,7 +95,7 @@ ButtonsGroupLook::ButtonsGroupLook (const juce::Component& owner, int ownerDesig
 
 void ButtonsGroupLook::placeText (juce::Graphics& g, juce::TextButton& button)
 {
-    g.drawFittedText (button.getButtonText(), scaler.scale (4, 8, 38, 12), juce::Justification::centred, 2, 0.5f);
+    textfit::drawText (g, button.getButtonText(), scaler.font (style.fontSize), scaler.scale (4, 8, 38, 12).toFloat(), juce::Justification::centred);
 }
 
 //==============================================================================
@@ -114,10 +115,12 @@ void PitchShiftButtonLook::placeText (juce::Graphics& g, juce::TextButton& butto
 
 //==============================================================================
 PopupWindowLook::PopupWindowLook (const juce::Component& owner, int ownerDesignWidth)
+    // The label in the panel's own near-black rather than the table's mid grey: grey on the grey
+    // fill read as a disabled button.
     : FramedTextButtonLook (owner, ownerDesignWidth,
                             { 4.0f,
-                              { colours::popup::buttonFill, colours::popup::buttonOutline, colours::popup::buttonText },
-                              { colours::popup::buttonFill, colours::popup::buttonOutline, colours::popup::buttonText },
+                              { colours::popup::buttonFill, colours::popup::buttonOutline, colours::popup::panel },
+                              { colours::popup::buttonFill, colours::popup::buttonOutline, colours::popup::panel },
                               20.0f })
 {
 }
@@ -129,7 +132,7 @@ juce::Font PopupWindowLook::getTextButtonFont (juce::TextButton&, int)
 
 void PopupWindowLook::placeText (juce::Graphics& g, juce::TextButton& button)
 {
-    g.drawText (button.getButtonText(), button.getLocalBounds(), juce::Justification::centred, true);
+    textfit::drawText (g, button.getButtonText(), scaler.font (style.fontSize), button.getLocalBounds().toFloat(), juce::Justification::centred);
 }
 
 } // namespace chord_velvane::ui::simple

@@ -1,5 +1,7 @@
 #include "ui/look/ViewCurrentChordLook.h"
 
+#include "ui/look/TextFit.h"
+
 namespace chord_velvane::ui::simple
 {
 
@@ -14,16 +16,13 @@ void ViewCurrentChordLook::drawLabel (juce::Graphics& g, juce::Label& label)
     if (label.isBeingEdited())
         return;
 
-    juce::AttributedString text;
-    text.append (label.getText(), label.getFont(), label.findColour (juce::Label::textColourId));
-    text.setJustification (label.getJustificationType());
-    text.setLineSpacing (scaler.scaleFloat (-4.0f));
-    text.setWordWrap (juce::AttributedString::byWord);
+    const auto font = label.getFont();
+    const auto tighterStep = (font.getHeight() - scaler.scaleFloat (4.0f)) / font.getHeight();
+    const auto step = juce::jmax (tighterStep, textfit::inkExtentOf (font).lineStep());
 
+    g.setColour (label.findColour (juce::Label::textColourId));
     const auto area = label.getBorderSize().subtractedFrom (label.getLocalBounds()).toFloat();
-    juce::TextLayout layout;
-    layout.createLayout (text, area.getWidth());
-    layout.draw (g, area);
+    textfit::drawText (g, label.getText(), font, area, label.getJustificationType(), step);
 }
 
 } // namespace chord_velvane::ui::simple

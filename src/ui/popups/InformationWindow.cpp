@@ -4,6 +4,7 @@
 #include "ui/look/ThemeColours.h"
 
 #include <cmath>
+#include "ui/look/TextFit.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -104,8 +105,7 @@ void InformationWindow::drawText (juce::Graphics& g, const juce::String& text, j
     auto area = scaler.scale (designArea.getX(), designArea.getY(), designArea.getWidth(), designArea.getHeight());
     area = justification.testFlags (juce::Justification::horizontallyCentred) ? area.withSizeKeepingCentre (panel.getWidth(), area.getHeight())
                                                                               : area.withRight (panel.getRight());
-    g.setFont (font);
-    g.drawText (text, area, justification, false);
+    textfit::drawText (g, text, font, area.toFloat(), justification);
 }
 
 void InformationWindow::paint (juce::Graphics& g)

@@ -200,13 +200,16 @@ void PopupWindow::paintIcon (juce::Graphics& g) const
 
     const auto* glyph = config.icon == PopupConfig::warning ? "!" : (config.icon == PopupConfig::information ? "i" : "?");
     juce::GlyphArrangement glyphs;
-    const juce::Font glyphFont (square.getHeight() * 0.9f, juce::Font::bold);
+    // The embedded bold Inter: the platform's default font may be missing, which left a blank
+    // disc where the "?" belongs.
+    const auto glyphFont = LayoutScaler::fontOfHeight (square.getHeight() * 0.9f / 1.5f, juce::Font::bold);
     glyphs.addFittedText (glyphFont, glyph, square.getX(), square.getY(), square.getWidth(), square.getHeight(), juce::Justification::centred, 1);
     glyphs.createPath (shape);
 
-    // The glyph shows as a hole in the shape.
+    // The glyph shows as a hole in the shape. The orange-red and teal are drawn opaque: at 40 %
+    // over the dark panel they were too dim to read.
     shape.setUsingNonZeroWinding (false);
-    g.setColour (juce::Colour (config.icon == PopupConfig::warning ? 0x66ff2a00u : 0x6600b0b9u));
+    g.setColour (juce::Colour (config.icon == PopupConfig::warning ? 0xffff2a00u : 0xff00b0b9u));
     g.fillPath (shape);
 }
 

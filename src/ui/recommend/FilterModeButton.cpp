@@ -3,6 +3,7 @@
 #include "ui/look/DrawingPrimitives.h"
 #include "ui/look/ThemeColours.h"
 #include "ui/widgets/AccessibleControl.h"
+#include "ui/look/TextFit.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -53,10 +54,11 @@ void FilterModeButton::paint (juce::Graphics& g)
                               scaler.scaleFloat (18.0f), scaler.scaleFloat (1.0f));
 
     g.setColour (themeColour (colours::recommend::filterModeCaption));
-    g.setFont (scaler.font (10.0f, juce::Font::bold));
+    const auto font = scaler.font (10.0f, juce::Font::bold);
     const auto velvaneCaption = velvaneCaptionBounds();
-    g.drawFittedText ("Velvane", velvaneCaption, juce::Justification::centred, 1, drawing::minimumTextSqueeze);
-    g.drawFittedText ("Voicing", { 0, velvaneCaption.getBottom() + scaler.scale (75), scaler.scale (38), scaler.scale (12) }, juce::Justification::centred, 1, drawing::minimumTextSqueeze);
+    const juce::Rectangle<int> voicingCaption (0, velvaneCaption.getBottom() + scaler.scale (75), scaler.scale (38), scaler.scale (12));
+    textfit::drawText (g, "Velvane", font, velvaneCaption.toFloat(), juce::Justification::centred);
+    textfit::drawText (g, "Voicing", font, voicingCaption.toFloat(), juce::Justification::centred);
 }
 
 void FilterModeButton::resized()

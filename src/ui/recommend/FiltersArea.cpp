@@ -3,6 +3,7 @@
 #include "ui/look/DrawingPrimitives.h"
 #include "ui/look/ThemeColours.h"
 #include "ui/widgets/AccessibleControl.h"
+#include "ui/look/TextFit.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -90,8 +91,7 @@ void FiltersArea::paint (juce::Graphics& g)
     g.drawRoundedRectangle (getLocalBounds().toFloat().reduced (thickness / 2.0f), scaler.scaleFloat (4.0f), thickness);
 
     g.setColour (themeColour (colours::recommend::filtersCaption));
-    g.setFont (scaler.font (12.0f));
-    g.drawFittedText ("FILTERS", captionBounds(), juce::Justification::centred, 1, drawing::minimumTextSqueeze);
+    textfit::drawText (g, "FILTERS", scaler.font (12.0f), captionBounds().toFloat(), juce::Justification::centred);
 }
 
 juce::Rectangle<int> FiltersArea::captionBounds() const

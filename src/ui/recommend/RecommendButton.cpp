@@ -80,7 +80,8 @@ void RecommendButton::currentPageChanged (int) { showCurrentSlot(); }
 
 void RecommendButton::chordNotesChanged()
 {
-    tooltipText = noteNamesText (chord->getNoteNumbers());
+    // The full name too: a long name is drawn smaller (or narrower) on the pad.
+    tooltipText = chord->isEmpty() ? juce::String() : chord->getName() + "\r\n" + noteNamesText (chord->getNoteNumbers());
     setButtonText (chord->getName());
 
     const auto number = pages.getCurrentPage() * itemsPerPage + position + 1;

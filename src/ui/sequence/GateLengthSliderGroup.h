@@ -9,10 +9,10 @@ namespace chord_velvane::ui::simple
 class GateLengthSliderGroup : public NoteValueSliderGroup
 {
 public:
-    GateLengthSliderGroup (StepDataFocusManager& stepFocus, juce::UndoManager* undoManager)
+    GateLengthSliderGroup (StepDataFocusManager& focus, juce::UndoManager* undo)
         : NoteValueSliderGroup ({ FocusedNoteValues::Field::gateLength, "GATE LENGTH", { 1, 32 }, 1, "GateLengthSliderGroup: Change Gate Length" },
-                                stepFocus,
-                                undoManager)
+                                focus,
+                                undo)
     {
     }
 };

@@ -86,8 +86,8 @@ void SequenceComboBox::userChanged()
 void SequenceComboBox::commitTypedText()
 {
     for (auto* child : getChildren())
-        if (auto* label = dynamic_cast<juce::Label*> (child); label != nullptr && label->isBeingEdited())
-            label->hideEditor (false);
+        if (auto* textBox = dynamic_cast<juce::Label*> (child); textBox != nullptr && textBox->isBeingEdited())
+            textBox->hideEditor (false);
 
     if (getSelectedId() == 0)
         actions.rename (getText());

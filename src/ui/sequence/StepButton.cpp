@@ -156,8 +156,8 @@ void StepButton::acceptDrop (const StepDataDragPayload& payload)
 void StepButton::stepDataChanged (BaseStepData&)
 {
     showStepText();
-    refreshTipUnderMouse (*this, context.tooltips, tooltipText, [this] (juce::Point<int> position, const juce::String& text)
-                          { showTip (position, text); });
+    refreshTipUnderMouse (*this, context.tooltips, tooltipText, [this] (juce::Point<int> position, const juce::String& tip)
+                          { showTip (position, tip); });
     repaint();
 }
 
@@ -184,10 +184,10 @@ void StepButton::paintButton (juce::Graphics& g, bool, bool)
     g.fillRoundedRectangle (scaler.scale (22, 22, 16, 16).toFloat(), corner);
 }
 
-void StepButton::showTip (juce::Point<int> screenPosition, const juce::String& text)
+void StepButton::showTip (juce::Point<int> screenPosition, const juce::String& tip)
 {
-    lastTipText = text;
-    context.tooltips.displayTip (screenPosition, text);
+    lastTipText = tip;
+    context.tooltips.displayTip (screenPosition, tip);
 }
 
 void StepButton::showStepText()

@@ -9,10 +9,10 @@ namespace chord_velvane::ui::simple
 class VelocitySliderGroup : public NoteValueSliderGroup
 {
 public:
-    VelocitySliderGroup (StepDataFocusManager& stepFocus, juce::UndoManager* undoManager)
+    VelocitySliderGroup (StepDataFocusManager& focus, juce::UndoManager* undo)
         : NoteValueSliderGroup ({ FocusedNoteValues::Field::velocity, "VELOCITY", { 0, 127 }, 0, "VelocitySliderGroup: Change Velocity" },
-                                stepFocus,
-                                undoManager)
+                                focus,
+                                undo)
     {
     }
 };

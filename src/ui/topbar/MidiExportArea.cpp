@@ -5,6 +5,7 @@
 #include "midifile/MidiFileExport.h"
 #include "ui/look/ThemeColours.h"
 #include "ui/widgets/AccessibleControl.h"
+#include "ui/look/TextFit.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -93,7 +94,7 @@ void MidiExportArea::paint (juce::Graphics& g)
 
     g.setColour (themeColour (pressed ? pressedText : text));
     g.setFont (scaler.font (12.0f));
-    g.drawFittedText ("MIDI Export", juce::Rectangle<float> (11.0f * s, 25.0f * s, 68.0f * s, 12.0f * s).toNearestIntEdges(), juce::Justification::centred, 1, drawing::minimumTextSqueeze);
+    textfit::drawText (g, "MIDI Export", g.getCurrentFont(), { 11.0f * s, 25.0f * s, 68.0f * s, 12.0f * s }, juce::Justification::centred);
 }
 
 } // namespace chord_velvane::ui::simple

@@ -5,6 +5,7 @@
 #include "ui/look/DrawingPrimitives.h"
 #include "ui/look/ThemeColours.h"
 #include "ui/widgets/AccessibleControl.h"
+#include "ui/look/TextFit.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -77,8 +78,7 @@ void MidiInputArea::paint (juce::Graphics& g)
     drawImageFitted (g, hovered ? activeIcon : icon, { 34.5f * s, 4.5f * s, 29.0f * s, 19.0f * s });
 
     g.setColour (themeColour (hovered ? hoveredText : text));
-    g.setFont (scaler.font (12.0f));
-    g.drawFittedText ("MIDI Import", juce::Rectangle<float> (11.0f * s, 25.0f * s, 68.0f * s, 12.0f * s).toNearestIntEdges(), juce::Justification::centred, 1, drawing::minimumTextSqueeze);
+    textfit::drawText (g, "MIDI Import", scaler.font (12.0f), { 11.0f * s, 25.0f * s, 68.0f * s, 12.0f * s }, juce::Justification::centred);
 }
 
 } // namespace chord_velvane::ui::simple

@@ -114,8 +114,8 @@ namespace
     class TitledButtonHandler : public juce::AccessibilityHandler
     {
     public:
-        TitledButtonHandler (juce::Button& buttonToWrap, juce::AccessibilityActions actions, Interfaces interfaces = {})
-            : juce::AccessibilityHandler (buttonToWrap, juce::AccessibilityRole::button, std::move (actions), std::move (interfaces))
+        TitledButtonHandler (juce::Button& buttonToWrap, juce::AccessibilityActions buttonActions, Interfaces buttonInterfaces = {})
+            : juce::AccessibilityHandler (buttonToWrap, juce::AccessibilityRole::button, std::move (buttonActions), std::move (buttonInterfaces))
             , button (buttonToWrap)
         {
         }

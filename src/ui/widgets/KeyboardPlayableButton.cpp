@@ -13,9 +13,9 @@ bool KeyboardPlayableButton::keyPressed (const juce::KeyPress& key)
     return keyboardPress.keyPressed (key) || juce::TextButton::keyPressed (key);
 }
 
-bool KeyboardPlayableButton::keyStateChanged (bool isKeyDown)
+bool KeyboardPlayableButton::keyStateChanged (bool anyKeyDown)
 {
-    return keyboardPress.keyStateChanged() || juce::TextButton::keyStateChanged (isKeyDown);
+    return keyboardPress.keyStateChanged() || juce::TextButton::keyStateChanged (anyKeyDown);
 }
 
 void KeyboardPlayableButton::focusLost (FocusChangeType cause)

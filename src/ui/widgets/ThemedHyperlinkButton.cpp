@@ -1,6 +1,7 @@
 #include "ui/widgets/ThemedHyperlinkButton.h"
 
 #include "ui/look/ThemeColours.h"
+#include "ui/look/TextFit.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -36,8 +37,7 @@ void ThemedHyperlinkButton::paintButton (juce::Graphics& g, bool isMouseOver, bo
         colour = colour.darker (0.4f);
 
     g.setColour (colour);
-    g.setFont (linkFont);
-    g.drawText (getButtonText(), getLocalBounds().reduced (1, 0), justification, true);
+    textfit::drawText (g, getButtonText(), linkFont, getLocalBounds().reduced (1, 0).toFloat(), justification);
 }
 
 } // namespace chord_velvane::ui::simple

@@ -24,6 +24,8 @@ public:
 
 protected:
     void clicked() override;
+    // Declared beside it so that neither overload hides the other; it does what JUCE's does.
+    void clicked (const juce::ModifierKeys&) override { clicked(); }
 
 private:
     juce::Font linkFont;
