@@ -432,6 +432,16 @@ namespace colours
         constexpr int labelBackground = 287;
         constexpr int labelText = 288;
     }
+
+    /** NoAudioDeviceNotice: a popup-like panel framed in the recording red. */
+    namespace audioNotice
+    {
+        constexpr int panel = popup::panel;
+        constexpr int outline = sequence::recordingFill;
+        constexpr int text = popup::text;
+        constexpr int buttonFill = popup::buttonFill;
+        constexpr int buttonText = popup::buttonText;
+    }
 } // namespace colours
 
 } // namespace chord_velvane::ui::simple
