@@ -2,7 +2,7 @@
 // size. A real processor instance is built with a scratch home folder, so the user's library,
 // settings and Documents are never read or written.
 //
-//   render_editor [--width 1024|1536|2048] [--performance] [--overlay help|information] [--out editor.png]
+//   render_editor [--width 1024|1536|2048] [--performance] [--overlay help|information|no-audio] [--out editor.png]
 //                 [--layout layout.txt]
 //
 // --layout also writes every visible component's bounds in window coordinates, one per line:
@@ -133,6 +133,12 @@ int render (const Options& options, const ScratchHome& home)
         editor.getHelpButton().triggerClick();
     else if (options.overlay == "information")
         editor.getInformationButton().triggerClick();
+    else if (options.overlay == "no-audio")
+    {
+        // As the Standalone app shows it when no block has run for a whole check interval.
+        editor.getAudioDeviceNotice().checkAudio();
+        editor.getAudioDeviceNotice().checkAudio();
+    }
 
     // Let posted updates (lists, labels) arrive before the picture is taken.
     juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
@@ -168,7 +174,7 @@ int main (int argc, char** argv)
     Options options;
     if (!parseOptions (argc, argv, options))
     {
-        std::cerr << "usage: render_editor [--width 1024|1536|2048] [--performance] [--overlay help|information] [--out file.png] [--layout file.txt]\n";
+        std::cerr << "usage: render_editor [--width 1024|1536|2048] [--performance] [--overlay help|information|no-audio] [--out file.png] [--layout file.txt]\n";
         return 2;
     }
 

@@ -56,10 +56,12 @@ namespace
             }
         }
 
-        // Selecting another slot scrolls too; the wheel then scrolls freely.
+        // Selecting another slot scrolls too (F#1 is black: the strip starts on F1); the wheel
+        // then scrolls freely.
+        keyboard().setLowestVisibleKey (48);
         slot (7).setNotes ({ 30, 34, 37 });
         fixture.getGraph().chordsetDataFocusManager.focusSingle (7);
-        EXPECT_EQ (keyboard().getLowestVisibleKey(), 30);
+        EXPECT_EQ (keyboard().getLowestVisibleKey(), 29);
 
         juce::MouseWheelDetails wheel {};
         wheel.deltaY = -0.5f;
@@ -67,7 +69,7 @@ namespace
                                                      &keyboard(), &keyboard(), juce::Time::getCurrentTime(), {}, juce::Time::getCurrentTime(), 0, false),
                                    wheel);
         const auto scrolled = keyboard().getLowestVisibleKey();
-        EXPECT_NE (scrolled, 30);
+        EXPECT_NE (scrolled, 29);
         keyboard().resized();
         EXPECT_EQ (keyboard().getLowestVisibleKey(), scrolled);
     }
