@@ -47,7 +47,7 @@ bool parseOptions (int argc, char** argv, Options& options)
         else
             return false;
     }
-    const bool knownOverlay = options.overlay.isEmpty() || options.overlay == "help" || options.overlay == "information";
+    const bool knownOverlay = options.overlay.isEmpty() || options.overlay == "help" || options.overlay == "information" || options.overlay == "no-audio";
     return knownOverlay && (options.width == 1024 || options.width == 1536 || options.width == 2048);
 }
 

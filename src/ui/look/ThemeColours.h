@@ -433,12 +433,12 @@ namespace colours
         constexpr int labelText = 288;
     }
 
-    /** NoAudioDeviceNotice: a popup-like panel framed in the recording red. */
+    /** NoAudioDeviceNotice: the information panel's colours in a frame of the recording red. */
     namespace audioNotice
     {
-        constexpr int panel = popup::panel;
-        constexpr int outline = sequence::recordingFill;
-        constexpr int text = popup::text;
+        constexpr int panel = information::panel;
+        constexpr int outline = sequence::recordingOutline;
+        constexpr int text = information::text;
         constexpr int buttonFill = popup::buttonFill;
         constexpr int buttonText = popup::buttonText;
     }
