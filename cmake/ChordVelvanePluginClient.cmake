@@ -16,6 +16,13 @@
 # position (time:barBeat), which the wrapper drops: without the start of the bar the sequencer
 # does not follow the host's position and runs on its own clock from the host's start.
 #
+# patches/juce_LV2_Client_description.patch makes the bundle's description pass lv2_validate:
+# the maker and the release move into the plug-in's doap:Project (lv2:project), where doap
+# defines them; the maker's homepage and e-mail are written only when set (an empty one reads
+# as the description file's own address) and the e-mail as a mailto: address; the UI lists
+# ui:noUserResize only as a feature and opts:interface only as extension data; and the property
+# the presets' states set is described with a label and a range.
+#
 # The formats are therefore built from a copy of the plug-in client module with the patches
 # applied. Works with Debian's package and with an upstream checkout given as CV_JUCE_PATH.
 
@@ -30,7 +37,8 @@ function(cv_use_patched_plugin_client)
         PATTERN "juce_LV2_Client.cpp" EXCLUDE)
 
     _cv_patch_client_source("${original}" "${copy}" VST3/juce_VST3_Wrapper.cpp juce_VST3_Wrapper_state_trailer.patch)
-    _cv_patch_client_source("${original}" "${copy}" LV2/juce_LV2_Client.cpp juce_LV2_Client_host_data.patch)
+    _cv_patch_client_source("${original}" "${copy}" LV2/juce_LV2_Client.cpp
+        juce_LV2_Client_host_data.patch juce_LV2_Client_description.patch)
 
     # Each format's sources (one per plug-in format, each guarded by its own switch) are taken
     # from the copy.
@@ -43,27 +51,30 @@ function(cv_use_patched_plugin_client)
     endforeach()
 endfunction()
 
-function(_cv_patch_client_source original copy source patch_name)
-    set(patch_file "${PROJECT_SOURCE_DIR}/cmake/patches/${patch_name}")
-
+# Applies the patches (the names after `source`, in order) to a copy of the source.
+function(_cv_patch_client_source original copy source)
     # The patches are written with Unix line endings; Debian's sources have Windows ones.
     set(staging "${CMAKE_BINARY_DIR}/juce_patched/staging")
     file(READ "${original}/${source}" text)
     string(REPLACE "\r\n" "\n" text "${text}")
     file(WRITE "${staging}/${source}" "${text}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${original}/${source}")
 
     find_program(CV_PATCH_PROGRAM patch REQUIRED)
-    execute_process(
-        COMMAND "${CV_PATCH_PROGRAM}" --batch --forward --silent -p1 -i "${patch_file}"
-        WORKING_DIRECTORY "${staging}"
-        RESULT_VARIABLE patch_result
-        OUTPUT_VARIABLE patch_output
-        ERROR_VARIABLE patch_output)
-    if(NOT patch_result EQUAL 0)
-        message(FATAL_ERROR "Could not apply ${patch_file} to ${original}/${source}:\n${patch_output}")
-    endif()
+    foreach(patch_name IN LISTS ARGN)
+        set(patch_file "${PROJECT_SOURCE_DIR}/cmake/patches/${patch_name}")
+        execute_process(
+            COMMAND "${CV_PATCH_PROGRAM}" --batch --forward --silent -p1 -i "${patch_file}"
+            WORKING_DIRECTORY "${staging}"
+            RESULT_VARIABLE patch_result
+            OUTPUT_VARIABLE patch_output
+            ERROR_VARIABLE patch_output)
+        if(NOT patch_result EQUAL 0)
+            message(FATAL_ERROR "Could not apply ${patch_file} to ${original}/${source}:\n${patch_output}")
+        endif()
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${patch_file}")
+    endforeach()
 
     # Rewritten only when the result changes, so a reconfigure does not rebuild the wrapper.
     configure_file("${staging}/${source}" "${copy}/${source}" COPYONLY)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${patch_file}" "${original}/${source}")
 endfunction()

@@ -2,7 +2,8 @@
 // size. A real processor instance is built with a scratch home folder, so the user's library,
 // settings and Documents are never read or written.
 //
-//   render_editor [--width 1024|1536|2048] [--performance] [--overlay help|information|message] [--out editor.png]
+//   render_editor [--width 1024|1536|2048] [--performance] [--overlay help|information|message|no-audio]
+//                 [--out editor.png]
 //                 [--layout layout.txt]
 //   render_editor --audit
 //
@@ -57,7 +58,8 @@ bool parseOptions (int argc, char** argv, Options& options)
         else
             return false;
     }
-    const bool knownOverlay = options.overlay.isEmpty() || options.overlay == "help" || options.overlay == "information" || options.overlay == "message";
+    const bool knownOverlay = options.overlay.isEmpty() || options.overlay == "help" || options.overlay == "information"
+                              || options.overlay == "message" || options.overlay == "no-audio";
     return knownOverlay && (options.width == 1024 || options.width == 1536 || options.width == 2048);
 }
 
@@ -146,6 +148,12 @@ int render (const Options& options, const ScratchHome& home)
         editor.getInformationButton().triggerClick();
     else if (options.overlay == "message")
         editor.getPopupWindow().show (ui::simple::popupConfigs::deleteChordset());
+    else if (options.overlay == "no-audio")
+    {
+        // As the Standalone app shows it when no block has run for a whole check interval.
+        editor.getAudioDeviceNotice().checkAudio();
+        editor.getAudioDeviceNotice().checkAudio();
+    }
 
     // Let posted updates (lists, labels) arrive before the picture is taken.
     juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
@@ -181,7 +189,8 @@ int main (int argc, char** argv)
     Options options;
     if (!parseOptions (argc, argv, options))
     {
-        std::cerr << "usage: render_editor [--width 1024|1536|2048] [--performance] [--overlay help|information|message] [--out file.png] [--layout file.txt]\n"
+        std::cerr << "usage: render_editor [--width 1024|1536|2048] [--performance] [--overlay help|information|message|no-audio]\n"
+                     "                     [--out file.png] [--layout file.txt]\n"
                      "       render_editor --audit\n";
         return 2;
     }

@@ -14,7 +14,7 @@ packages=(
     xvfb xauth x11-utils xdotool imagemagick
     python3 python3-mido abcmidi midicsv sox
     librsvg2-bin libharfbuzz-bin
-    lilv-utils lv2-dev
+    lilv-utils lv2-dev sordi
 )
 
 missing=()

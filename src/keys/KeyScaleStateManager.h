@@ -7,7 +7,7 @@
 namespace chord_velvane
 {
 
-/** The editor's key and scale selection. It decides which chords and keys are shown as fitting;
+/** The instance's key and scale selection (kept with the saved state). It decides which chords and keys are shown as fitting;
     it does not change which chords are recommended. Relays the changes of its key and scale
     managers to its own listeners, the most recently added first. */
 class KeyScaleStateManager : public Observable<KeyScaleStateManager>

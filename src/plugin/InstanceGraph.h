@@ -2,6 +2,7 @@
 
 #include "controller/HostKeyChordFeeder.h"
 #include "controller/MainController.h"
+#include "engine/AudioActivity.h"
 #include "engine/HostKeyChords.h"
 #include "engine/MidiMessageBridge.h"
 #include "engine/MidiMessageBroadcaster.h"
@@ -15,6 +16,7 @@
 #include "engine/SequenceStateManager.h"
 #include "engine/SequencerTiming.h"
 #include "engine/StepSequencer.h"
+#include "keys/KeyScaleStateManager.h"
 #include "model/editing/ChordsetDataFocusManager.h"
 #include "model/editing/ChordsetDataSelector.h"
 #include "model/editing/LibrarySelectionSync.h"
@@ -23,12 +25,14 @@
 #include "model/editing/StepClipboard.h"
 #include "model/editing/StepDataFocusManager.h"
 #include "plugin/PluginState.h"
+#include "plugin/SessionState.h"
 #include "preview/NoteExclusiveSynthesiser.h"
 #include "recommend/ChordRecommendFilterManager.h"
 #include "recommend/ChordRecommendModeManager.h"
 #include "recommend/PageStateManager.h"
 #include "recommend/PerformanceModeRecommendManager.h"
 #include "recommend/RecommendationPageCounter.h"
+#include "recommend/RootPolyStateManager.h"
 
 #include <array>
 
@@ -48,6 +52,9 @@ struct InstanceGraph
 
     /** Performance-mode page states by pane; any pane other than 0 counts as pane 1. */
     PageStateManager& getPmPageStateManager (int pane) noexcept { return pmPageStateManagers[pane == 0 ? 0u : 1u]; }
+
+    /** Performance-mode root and note-count filters by pane; any pane other than 0 counts as 1. */
+    RootPolyStateManager& getPmFilters (int pane) noexcept { return pmFilters[pane == 0 ? 0u : 1u]; }
 
     std::shared_ptr<juce::UndoManager> undoManager;
     SequenceDataList& sequenceDataList;
@@ -70,14 +77,24 @@ struct InstanceGraph
     PageStateManager pageStateManager;
     std::array<PageStateManager, 2> pmPageStateManagers;
 
+    // What the musician sets around the data lives here rather than in the editor, so that it
+    // outlives the window and is saved with the state: key and scale (which chords and keys are
+    // shown as fitting) and the root and note-count filters of each recommendation pane.
+    KeyScaleStateManager keyScaleStateManager;
+    RootPolyStateManager standardFilters;
+    std::array<RootPolyStateManager, 2> pmFilters;
+
     // MIDI input, the working copies following the library selections, the host-saved state.
     // What each host key plays is published for the audio thread, which schedules the notes.
     HostKeyChordPublisher hostKeyChords;
     MainController mainController { undoManager, chordsetArrayData, midiMessageBroadcaster, midiMessageBridge, hostKeyChords, chordsetDataFocusManager, stepDataFocusManager, chordRecommendModeManager, chordRecommendFilterManager, performanceModeRecommendManager, pageStateManager, { &pmPageStateManagers[0], &pmPageStateManagers[1] } };
     LibrarySelectionSync librarySelectionSync { sequenceDataList, sequenceDataSelector, sequenceDataFocusManager,
                                                 chordsetArrayData, chordsetDataSelector, chordsetDataFocusManager };
+    SessionState sessionState { { keyScaleStateManager, runningDirectionModeManager, chordsetDataFocusManager,
+                                  chordRecommendFilterManager, performanceModeRecommendManager,
+                                  { &standardFilters, &pmFilters[0], &pmFilters[1] } } };
     PluginState pluginState { undoManager, sequenceDataSelector, sequenceDataFocusManager, chordsetDataSelector,
-                              chordsetDataFocusManager, stepDataFocusManager, librarySelectionSync };
+                              chordsetDataFocusManager, stepDataFocusManager, librarySelectionSync, sessionState };
     RecommendationPageCounter recommendationPageCounter { chordRecommendFilterManager, performanceModeRecommendManager, pageStateManager, { &pmPageStateManagers[0], &pmPageStateManagers[1] } };
     HostKeyChordFeeder hostKeyChordFeeder { mainController, chordRecommendModeManager, chordRecommendFilterManager, performanceModeRecommendManager, { &pageStateManager, &pmPageStateManagers[0], &pmPageStateManagers[1] }, chordsetDataFocusManager };
 
@@ -87,6 +104,7 @@ struct InstanceGraph
     SequenceRecordedNoteWriter recordedNoteWriter { sequenceDataFocusManager.getWorkingSequence() };
     RecordedNotePoster recordedNotePoster;
     SequencerTiming timing;
+    AudioActivity audioActivity; // whether blocks run at all (a Standalone app may have no device)
 
     NewSoundingNotes newSoundingNotes { NoteArrays::maxNewSoundingNotesPerBlock };
     HostKeyActions hostKeyActions { MidiMessageBroadcaster::queueCapacity };

@@ -111,6 +111,7 @@ void KestrixVelvanePluginAudioProcessor::releaseResources()
 void KestrixVelvanePluginAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
 {
     const juce::ScopedNoDenormals noDenormals; // 1
+    graph.audioActivity.blockProcessed();
 
     clearOutputsWithoutInput (buffer); // 2
     handOffHostMidi (midi); // 3, 4

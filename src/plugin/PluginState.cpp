@@ -45,7 +45,8 @@ PluginState::PluginState (std::shared_ptr<juce::UndoManager> undo,
                           ChordsetDataSelector& chordsetSelector,
                           ChordsetDataFocusManager& chordsetFocus,
                           StepDataFocusManager& stepFocus,
-                          LibrarySelectionSync& selectionSync)
+                          LibrarySelectionSync& selectionSync,
+                          SessionState& session)
     : undoManager (std::move (undo))
     , sequenceDataSelector (sequenceSelector)
     , sequenceDataFocusManager (sequenceFocus)
@@ -53,6 +54,7 @@ PluginState::PluginState (std::shared_ptr<juce::UndoManager> undo,
     , chordsetDataFocusManager (chordsetFocus)
     , stepDataFocusManager (stepFocus)
     , librarySelectionSync (selectionSync)
+    , sessionState (session)
 {
 }
 
@@ -78,6 +80,7 @@ void PluginState::updateStateXml()
     state.setProperty (selectedSequenceNameId, sequenceDataSelector.getSelectedName(), nullptr);
     state.appendChild (chordsetDataFocusManager.getWorkingChordset()->getTree().createCopy(), nullptr);
     state.appendChild (sequenceDataFocusManager.getWorkingSequence()->getTree().createCopy(), nullptr);
+    state.appendChild (sessionState.write(), nullptr);
     stateXml = state.createXml();
 }
 
@@ -102,6 +105,10 @@ void PluginState::restoreFromStateXml()
         const auto storedSequence = state.getChildWithName (sequenceDataType);
         if (storedSequence.isValid())
             sequenceDataFocusManager.getWorkingSequence()->loadFrom (storedSequence);
+
+        // After the chordset, whose slots the selection points at; it also moves the edit
+        // focus onto the selected slots.
+        sessionState.restore (state.getChildWithName (SessionState::tag));
     }
 
     undoManager->clearUndoHistory();
@@ -111,7 +118,10 @@ void PluginState::startupCompleted()
 {
     if (stateXml != nullptr)
     {
+        // The restored session focuses the chord-stock slots it selects.
         restoreFromStateXml();
+        if (!stepDataFocusManager.getFocusList().empty())
+            return;
     }
     else
     {

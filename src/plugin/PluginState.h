@@ -3,6 +3,7 @@
 #include "controller/SharedController.h"
 #include "model/editing/LibrarySelectionSync.h"
 #include "model/editing/StepDataFocusManager.h"
+#include "plugin/SessionState.h"
 
 #include <juce_core/juce_core.h>
 
@@ -28,7 +29,8 @@ struct PluginStateChunk
 };
 
 /** One plug-in instance's host-saved state: which library sequence and chordset were selected
-    and the full working copies, kept as the XML element of the last state built or received.
+    and the full working copies, then what was set around them (SessionState, an extra child
+    after the two), kept as the XML element of the last state built or received.
     Building it, applying it and the start-up that restores it live here; the processor calls
     these on the message thread and then publishes the working sequence to the audio thread. */
 class PluginState : public SharedController::Listener
@@ -42,7 +44,8 @@ public:
                  ChordsetDataSelector& chordsetDataSelector,
                  ChordsetDataFocusManager& chordsetDataFocusManager,
                  StepDataFocusManager& stepDataFocusManager,
-                 LibrarySelectionSync& librarySelectionSync);
+                 LibrarySelectionSync& librarySelectionSync,
+                 SessionState& sessionState);
 
     /** Builds the state from the model and writes it in chunk form. */
     void getStateInformation (juce::MemoryBlock& destination);
@@ -53,14 +56,15 @@ public:
 
     void updateStateXml();
 
-    /** Selections first, then the working copies over what the selections loaded, then a
-        cleared undo history; nothing without a state or for an element of another type. */
+    /** Selections first, then the working copies over what the selections loaded, then the
+        session (its defaults when the state has none), then a cleared undo history; nothing
+        without a state or for an element of another type. */
     void restoreFromStateXml();
 
     const juce::XmlElement* getStateXml() const noexcept { return stateXml.get(); }
 
     /** The library is loaded: restores the held state, or else loads the working copies from
-        the selections; then focuses chord-stock slot 0. */
+        the selections and focuses chord-stock slot 0. */
     void startupCompleted() override;
 
 private:
@@ -71,6 +75,7 @@ private:
     ChordsetDataFocusManager& chordsetDataFocusManager;
     StepDataFocusManager& stepDataFocusManager;
     LibrarySelectionSync& librarySelectionSync;
+    SessionState& sessionState;
 
     std::unique_ptr<juce::XmlElement> stateXml;
 

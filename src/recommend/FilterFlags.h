@@ -55,6 +55,24 @@ public:
         return true;
     }
 
+    using Values = std::array<bool, numFlags>;
+
+    const Values& values() const noexcept { return flags; }
+
+    /** Takes the flags as given; returns false (and changes nothing) when none is on, a state
+        the toggle rule never reaches. */
+    bool assign (const Values& newFlags) noexcept
+    {
+        for (auto flag : newFlags)
+            if (flag)
+            {
+                flags = newFlags;
+                return true;
+            }
+
+        return false;
+    }
+
 private:
     static constexpr bool isValidIndex (int index) noexcept
     {

@@ -29,6 +29,19 @@ public:
 
     bool allEqual (bool value) const noexcept { return flags.allEqual (value); }
 
+    using Values = typename FilterFlags<(std::size_t) flagCount>::Values;
+
+    const Values& getValues() const noexcept { return flags.values(); }
+
+    /** Sets every flag at once (as a saved session comes back) and tells the listeners when
+        that changed anything; flags with none on are ignored. */
+    void setValues (const Values& newValues)
+    {
+        if (newValues != flags.values() && flags.assign (newValues))
+            this->notify ([] (typename Manager::Listener& l)
+                          { Manager::announceChange (l); });
+    }
+
 private:
     FilterFlags<(std::size_t) flagCount> flags;
 };

@@ -362,9 +362,10 @@ TEST_F (PluginStateTest, SavesSelectionNamesAndBothWorkingCopies)
     EXPECT_EQ (xml->getStringAttribute ("SelectedChordsetName"), graph.chordsetDataSelector.getSelectedName());
     EXPECT_EQ (xml->getStringAttribute ("SelectedSequenceName"), graph.sequenceDataSelector.getSelectedName());
     EXPECT_EQ (xml->getAttributeName (0), "SelectedChordsetName");
-    ASSERT_EQ (xml->getNumChildElements(), 2);
+    ASSERT_EQ (xml->getNumChildElements(), 3);
     EXPECT_TRUE (xml->getChildElement (0)->hasTagName ("ChordsetData"));
     EXPECT_TRUE (xml->getChildElement (1)->hasTagName ("SequenceData"));
+    EXPECT_TRUE (xml->getChildElement (2)->hasTagName ("SessionState"));
 }
 
 TEST_F (PluginStateTest, AnUnsavedEditComesBackAndTheRestoreCannotBeUndone)

@@ -1,6 +1,7 @@
 #include "PluginHost.h"
 
 #include <gtest/gtest.h>
+#include <pluginterfaces/base/ipluginbase.h>
 #include <pluginterfaces/vst/ivstcomponent.h>
 #include <pluginterfaces/vst/ivstunits.h>
 
@@ -89,6 +90,28 @@ TEST_F (HostedVst3Plugin, PublishesItsOneNamedProgram)
     Steinberg::Vst::String128 name {};
     ASSERT_EQ (units->getProgramName (list.id, 0, name), Steinberg::kResultTrue);
     EXPECT_EQ (juce::String (juce::CharPointer_UTF16 (reinterpret_cast<const juce::CharPointer_UTF16::CharType*> (name))), "Default");
+}
+
+/** The factory names the maker with its website and e-mail, as Steinberg's validator and hosts
+    show them (an empty one reads as missing). The bundle is loaded already, by the hosting. */
+TEST_F (HostedVst3Plugin, ItsFactoryNamesTheMakersWebsiteAndEmail)
+{
+    juce::DynamicLibrary library;
+    const auto binary = juce::File (CV_VST3_BUNDLE).getChildFile ("Contents/x86_64-linux/ChordVelvanePlugin.so");
+    ASSERT_TRUE (library.open (binary.getFullPathName()));
+    using GetFactory = Steinberg::IPluginFactory* (*) ();
+    const auto getFactory = reinterpret_cast<GetFactory> (library.getFunction ("GetPluginFactory"));
+    ASSERT_NE (getFactory, nullptr);
+
+    auto* factory = getFactory();
+    ASSERT_NE (factory, nullptr);
+    Steinberg::PFactoryInfo info {};
+    EXPECT_EQ (factory->getFactoryInfo (&info), Steinberg::kResultOk);
+    factory->release();
+
+    EXPECT_STREQ (info.vendor, "Zentoria Corporation");
+    EXPECT_STREQ (info.url, "https://zentoria.com");
+    EXPECT_STREQ (info.email, "support@zentoria.com");
 }
 
 /** The one program, as JUCE's LV2 wrapper publishes it: a preset named as the program, which

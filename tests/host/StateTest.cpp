@@ -86,9 +86,11 @@ TEST_P (HostState, TheChunkInTheHostStateHasTheDocumentedLayout)
     EXPECT_EQ (original->getAttributeName (1), "SelectedSequenceName");
     EXPECT_EQ (original->getStringAttribute ("SelectedChordsetName"), "House");
     EXPECT_EQ (original->getStringAttribute ("SelectedSequenceName"), fixture::blankSequenceName);
-    ASSERT_EQ (original->getNumChildElements(), 2);
+    // The session around the data follows the two children as a third.
+    ASSERT_EQ (original->getNumChildElements(), 3);
     EXPECT_EQ (original->getChildElement (0)->getTagName(), "ChordsetData");
     EXPECT_EQ (original->getChildElement (1)->getTagName(), "SequenceData");
+    EXPECT_EQ (original->getChildElement (2)->getTagName(), "SessionState");
 }
 
 TEST_P (HostState, ASavedEditedAndRestoredStateComesBack)
@@ -162,6 +164,59 @@ TEST_P (HostState, AStateNamingAMissingEntryFallsBackToTheFirstButKeepsItsWorkin
     EXPECT_TRUE (model_xml::chordsetOf (*loaded)->isEquivalentTo (model_xml::chordsetOf (*state), false));
     EXPECT_TRUE (model_xml::sequenceOf (*loaded)->isEquivalentTo (model_xml::sequenceOf (*state), false));
     EXPECT_EQ (sorted (host.chordOfKey (48)), editedSlot0);
+}
+
+TEST_P (HostState, TheSessionAroundTheDataComesBackInAReopenedProject)
+{
+    host.setStateXml (*editedState());
+    const auto firstRecommendationOfSlot1 = sorted (host.chordOfKey (72));
+    ASSERT_FALSE (firstRecommendationOfSlot1.empty());
+
+    auto state = editedState();
+    auto* session = state->getChildByName ("SessionState");
+    ASSERT_NE (session, nullptr);
+    session->setAttribute ("Key", "2");
+    session->setAttribute ("Scale", "6");
+    session->setAttribute ("RunningDirection", "3");
+    session->setAttribute ("Reverse", "1");
+    session->setAttribute ("SwitchBack", "1");
+    session->setAttribute ("SelectedChordSlots", "3 1 6");
+    session->setAttribute ("AnchorChordSlot", "1");
+    const char* paneFilters[][3] = { { "1", "100000010000", "0100" },
+                                     { "0", "111111111111", "0011" },
+                                     { "1", "000001000000", "1111" } };
+    for (int pane = 0; pane < 3; ++pane)
+    {
+        auto* paneXml = session->getChildByAttribute ("Index", juce::String (pane));
+        ASSERT_NE (paneXml, nullptr) << pane;
+        paneXml->setAttribute ("FilterMode", paneFilters[pane][0]);
+        paneXml->setAttribute ("Roots", paneFilters[pane][1]);
+        paneXml->setAttribute ("NoteCounts", paneFilters[pane][2]);
+    }
+    host.setStateXml (*state);
+    const auto saved = host.getHostState();
+
+    HostedInstance reopened { GetParam() };
+    ASSERT_TRUE (reopened.isLoaded());
+    reopened.setHostState (saved);
+    expectSameState (reopened, *state);
+
+    // The recommendation keys follow the first selected slot (4) of the reopened instance.
+    EXPECT_NE (sorted (reopened.chordOfKey (72)), firstRecommendationOfSlot1);
+
+    // A project saved before the session was kept opens with the defaults and all its data.
+    auto old = editedState();
+    old->deleteAllChildElementsWithTagName ("SessionState");
+    reopened.setStateXml (*old);
+    expectSameState (reopened, *editedState());
+    EXPECT_EQ (sorted (reopened.chordOfKey (72)), firstRecommendationOfSlot1);
+
+    // A damaged session loses none of the data.
+    auto damaged = editedState();
+    damaged->getChildByName ("SessionState")->setAttribute ("SelectedChordSlots", "3 x 99");
+    damaged->getChildByName ("SessionState")->addTextElement ("noise");
+    reopened.setStateXml (*damaged);
+    expectSameState (reopened, *editedState());
 }
 
 //==============================================================================

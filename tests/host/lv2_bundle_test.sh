@@ -5,6 +5,9 @@
 #       lv2info reads the bundle (and nothing from the user's ~/.lv2) without a warning or an
 #       error, finds the instrument with its name, maker and release, and the description has a
 #       MIDI input and a MIDI output.
+#   lv2_bundle_test.sh validate <bundle folder>
+#       lv2_validate (lv2-dev, with sordi) checks the bundle's description against the LV2
+#       vocabularies and finds no error and no warning.
 #   lv2_bundle_test.sh build-step <bundle folder> <juce_lv2_helper>
 #       The build step that writes the description (it constructs the processor and its editor)
 #       runs in a copy of the bundle with an empty home folder and no display, writes the three
@@ -49,6 +52,8 @@ check_description() {
 
     grep -q "Name: *ChordVelvanePlugin$" "$scratch/info.txt" || fail "the plug-in's name is missing"
     grep -q "Author: *Zentoria Corporation$" "$scratch/info.txt" || fail "the maker's name is missing"
+    grep -q "Author Homepage: *https://zentoria.com$" "$scratch/info.txt" || fail "the maker's homepage is missing"
+    grep -q "Author Email: *mailto:support@zentoria.com$" "$scratch/info.txt" || fail "the maker's e-mail is missing"
     if [ -d /usr/lib/lv2/core.lv2 ]; then
         grep -q "Class: *Instrument Plugin$" "$scratch/info.txt" || fail "the plug-in is not described as an instrument"
     fi
@@ -65,6 +70,21 @@ def has_midi_port(direction):
                and "midi#MidiEvent" in port for port in ports)
 sys.exit(0 if has_midi_port("InputPort") and has_midi_port("OutputPort") else 1)
 PYTHON
+}
+
+check_validation() {
+    command -v lv2_validate >/dev/null || { echo "lv2_validate is missing (lv2-dev)"; exit 77; }
+    command -v sord_validate >/dev/null || { echo "sord_validate is missing (sordi), which lv2_validate runs"; exit 77; }
+
+    HOME="$scratch" lv2_validate "$bundle"/*.ttl >"$scratch/validate.txt" 2>&1
+    local status=$?
+    cat "$scratch/validate.txt"
+
+    # lv2_validate skips what it cannot read: every file of the bundle must have been checked.
+    grep -qF "Skipping file $bundle" "$scratch/validate.txt" && fail "lv2_validate could not read a file of the bundle"
+    grep -q "Found 0 errors" "$scratch/validate.txt" || fail "lv2_validate found errors"
+    grep -qi "^warning\|^error" "$scratch/validate.txt" && fail "lv2_validate reported a warning or an error"
+    [ "$status" -eq 0 ] || fail "lv2_validate exited with $status"
 }
 
 check_build_step() {
@@ -91,6 +111,7 @@ $left"
 
 case "$mode" in
     description) check_description "$3" ;;
+    validate) check_validation ;;
     build-step) check_build_step "$3" ;;
     *) fail "unknown mode $mode" ;;
 esac

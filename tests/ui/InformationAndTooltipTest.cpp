@@ -39,10 +39,37 @@ namespace
         EXPECT_EQ (InformationWindow::findLicenceFile (folder.getFolder()), juce::File());
         ASSERT_TRUE (folder.getChildFile ("THIRD_PARTY_LICENSES.txt").replaceWithText ("licences"));
         EXPECT_EQ (InformationWindow::findLicenceFile (folder.getFolder()), folder.getChildFile ("THIRD_PARTY_LICENSES.txt"));
+    }
 
-        const auto links = InformationWindow::UserGuideLinks::fromServer ("https://downloads.example/");
-        EXPECT_EQ (links.english.toString (false), "https://downloads.example/download-assets/kestrix-velvane/Chord_Velvane_1.0.0_User_Guide_en.html");
-        EXPECT_TRUE (links.japanese.toString (false).endsWith ("_ja.html"));
+    TEST (InformationWindow, TheLinksOpenTheGuideAndLicenceBesideTheBinaryAndAreGreyedWithoutThem)
+    {
+        chord_velvane::test::ScratchFolder folder;
+        juce::Array<juce::File> opened;
+        const auto recordOpened = [&opened] (const juce::File& file)
+        { opened.add (file); };
+
+        {
+            InformationWindow bare (folder.getFolder(), recordOpened);
+            for (auto* link : { &bare.getEnglishLink(), &bare.getJapaneseLink(), &bare.getLicenceLink() })
+            {
+                EXPECT_FALSE (link->isEnabled()) << link->getButtonText();
+                link->clickAction();
+            }
+            EXPECT_TRUE (opened.isEmpty());
+        }
+
+        for (const auto* name : { "User_Guide_en.html", "User_Guide_ja.html", "THIRD_PARTY_LICENSES.txt" })
+            ASSERT_TRUE (folder.getChildFile (name).replaceWithText ("page"));
+
+        InformationWindow information (folder.getFolder(), recordOpened);
+        information.setSize (1024, 800);
+        for (auto* link : { &information.getEnglishLink(), &information.getJapaneseLink(), &information.getLicenceLink() })
+        {
+            EXPECT_TRUE (link->isEnabled()) << link->getButtonText();
+            click (*link);
+        }
+        EXPECT_EQ (opened, juce::Array<juce::File> ({ folder.getChildFile ("User_Guide_en.html"), folder.getChildFile ("User_Guide_ja.html"),
+                                                      folder.getChildFile ("THIRD_PARTY_LICENSES.txt") }));
     }
 
     TEST (InformationWindow, LinkCaptionsAreNeverCutAtAnyWindowSize)

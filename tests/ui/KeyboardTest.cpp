@@ -171,7 +171,8 @@ namespace
         auto& keyboard = f.keyboard();
         EXPECT_EQ (keyboard.getBounds(), juce::Rectangle<int> (8, 756, 1008, 44));
         EXPECT_FLOAT_EQ (keyboard.getKeyWidth(), 24.0f);
-        EXPECT_EQ (keyboard.getLowestVisibleKey(), 48);
+        // The editor opened on House slot 1, whose bass (42) lies below C2: the strip starts at F1.
+        EXPECT_EQ (keyboard.getLowestVisibleKey(), 41);
         for (const int c : { 48, 60, 72 })
         {
             EXPECT_FLOAT_EQ (keyboard.getKeyStartPosition (c + 1) - keyboard.getKeyStartPosition (c), 15.5f);
@@ -183,7 +184,7 @@ namespace
         sizes.toggleMode();
         sizes.toggleMode(); // 2048 wide
         EXPECT_FLOAT_EQ (keyboard.getKeyWidth(), 48.0f);
-        EXPECT_EQ (keyboard.getLowestVisibleKey(), 48);
+        EXPECT_EQ (keyboard.getLowestVisibleKey(), 41);
     }
 
     TEST (Keyboard, KeysOutsideTheKeyAndScaleAreDimmed)

@@ -48,6 +48,22 @@ void ChordsetDataFocusManager::focusSingle (int slotIndex)
     notifyChordsChanged();
 }
 
+bool ChordsetDataFocusManager::restoreSelection (const juce::Array<int>& slots, int anchorSlot)
+{
+    if (slots.isEmpty() || !isSlot (anchorSlot))
+        return false;
+
+    for (int i = 0; i < slots.size(); ++i)
+        if (!isSlot (slots[i]) || slots.indexOf (slots[i]) != i)
+            return false;
+
+    selectedSlots = slots;
+    anchor = anchorSlot;
+    lastToggleAdded = true;
+    notifyChordsChanged();
+    return true;
+}
+
 void ChordsetDataFocusManager::addToFocus (int slotIndex)
 {
     if (addSlot (slotIndex))

@@ -60,6 +60,11 @@ public:
         nothing changes when none does. The anchor becomes slot 0. */
     void focusChords (const std::vector<std::shared_ptr<BaseStepData>>& chords);
 
+    /** Takes a whole selection back (as a saved session returns): the slots in selection order
+        and the anchor. Ignored when a slot or the anchor lies outside 0..12, a slot repeats or
+        there is none (returns false); otherwise always notifies. */
+    bool restoreSelection (const juce::Array<int>& slots, int anchorSlot);
+
 private:
     void stepDataChanged (BaseStepData& changedChord) override;
 

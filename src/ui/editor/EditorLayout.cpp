@@ -19,6 +19,7 @@ EditorLayout EditorLayout::compute (const LayoutScaler& scaler, int width, int h
     layout.informationButton = scaler.scale (948, 10, 24, 24);
     layout.helpButton = scaler.scale (980, 10, 24, 24);
     layout.overlays = { 0, 0, width, height };
+    layout.audioDeviceNotice = scaler.scale (236, 6, 370, 46);
     return layout;
 }
 

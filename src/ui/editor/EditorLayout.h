@@ -23,6 +23,7 @@ struct EditorLayout
     juce::Rectangle<int> informationButton;
     juce::Rectangle<int> helpButton;
     juce::Rectangle<int> overlays; // InformationWindow, HelpWindow and PopupWindow
+    juce::Rectangle<int> audioDeviceNotice; // over the top bar, between the title and SOUND
 
     /** `scaler` has the editor as reference and a design width of 1024. */
     static EditorLayout compute (const LayoutScaler& scaler, int editorWidth, int editorHeight);

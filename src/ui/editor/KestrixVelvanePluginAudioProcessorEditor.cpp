@@ -29,6 +29,7 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
     , stepClipboard (instance.stepClipboard)
     , stepDataFocusManager (instance.stepDataFocusManager)
     , chordRecommendModeManager (instance.chordRecommendModeManager)
+    , keyScaleStateManager (instance.keyScaleStateManager)
     , mainArea (MainAreaContext::forInstance (instance, &tooltipWindow))
     , recommendPanelContext (RecommendPanelContext::forInstance (instance, keyScaleStateManager, dragPayload, &tooltipWindow))
     , smRecommendArea (recommendPanelContext)
@@ -42,6 +43,8 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
     , keyboard (keyboardState, instance.undoManager, instance.midiMessageBridge, instance.stepDataFocusManager, keyScaleStateManager)
     , windowSizeController (*this, std::move (settings))
     , helpWindow (instance.chordRecommendModeManager)
+    , audioDeviceNotice (instance.audioActivity, instance.sequenceStateManager,
+                         audioProcessor.wrapperType == juce::AudioProcessor::wrapperType_Standalone)
 {
     setName ("KestrixVelvanePluginAudioProcessorEditor");
 
@@ -75,6 +78,9 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
     helpButton.onClick = [this]
     { helpWindow.show(); };
     addAndMakeVisible (helpButton);
+
+    // Shown by itself while the Standalone app runs no audio.
+    addChildComponent (audioDeviceNotice);
 
     // The keyboard focus frame lies above the areas, below the overlays.
     addAndMakeVisible (focusOutline);
@@ -119,6 +125,7 @@ void KestrixVelvanePluginAudioProcessorEditor::resized()
     windowSizeController.setBounds (layout.windowSizeController);
     informationButton.setBounds (layout.informationButton);
     helpButton.setBounds (layout.helpButton);
+    audioDeviceNotice.setBounds (layout.audioDeviceNotice);
     focusOutline.setBounds (getLocalBounds());
     informationWindow.setBounds (layout.overlays);
     helpWindow.setBounds (layout.overlays);

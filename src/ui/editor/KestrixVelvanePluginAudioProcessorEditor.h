@@ -5,6 +5,7 @@
 #include "ui/chordstock/ChordStockArea.h"
 #include "ui/editor/EditorLayout.h"
 #include "ui/editor/KeyboardFocusOutline.h"
+#include "ui/editor/NoAudioDeviceNotice.h"
 #include "ui/editor/WindowSizeController.h"
 #include "ui/keyboard/KestrixVelvanePluginMidiKeyboardComponent.h"
 #include "ui/look/RoundButtonLook.h"
@@ -33,8 +34,9 @@ namespace chord_velvane::ui::simple
     fixed sizes, 1024 × 800, 1536 × 1200 and 2048 × 1600), handles the editing shortcuts and owns
     the overlays (help, information, message box, tooltip).
 
-    It owns only view state (key and scale, window size, looks, overlays); every change to the
-    model goes through the model's own operations. Each opening starts in Standard mode.
+    It owns only view state (window size, looks, overlays); the key and scale and the filters
+    belong to the instance, so they outlive the window. Every change to the model goes through
+    the model's own operations. Each opening starts in Standard mode.
 
     Shortcuts, with the modifiers compared exactly (Ctrl is the platform's command key):
     Delete or Backspace clears the focused steps or slots, Ctrl+C copies them, Ctrl+V pastes,
@@ -63,6 +65,7 @@ public:
     HelpWindow& getHelpWindow() noexcept { return helpWindow; }
     KeyboardFocusOutline& getFocusOutline() noexcept { return focusOutline; }
     InformationWindow& getInformationWindow() noexcept { return informationWindow; }
+    NoAudioDeviceNotice& getAudioDeviceNotice() noexcept { return audioDeviceNotice; }
     StickyTooltipWindow& getTooltipWindow() noexcept { return tooltipWindow; }
     MainArea& getMainArea() noexcept { return mainArea; }
     SMRecommendArea& getSMRecommendArea() noexcept { return smRecommendArea; }
@@ -89,7 +92,7 @@ private:
     ChordRecommendModeManager& chordRecommendModeManager;
 
     LayoutScaler scaler { *this, 1024 };
-    KeyScaleStateManager keyScaleStateManager;
+    KeyScaleStateManager& keyScaleStateManager; // the instance's
     // What a chord dragged inside the window carries to the slot or step it is dropped on.
     StepDataDragPayload dragPayload;
 
@@ -116,6 +119,7 @@ private:
     juce::TextButton informationButton { "i" };
     InformationWindow informationWindow;
     juce::TextButton helpButton { "?" };
+    NoAudioDeviceNotice audioDeviceNotice;
     KeyboardFocusOutline focusOutline { *this };
     StickyTooltipWindow tooltipWindow { *this };
     RoundButtonLook roundButtonLook { *this, 1024 };

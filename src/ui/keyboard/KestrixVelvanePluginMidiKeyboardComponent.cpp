@@ -7,6 +7,7 @@
 #include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/NoteNames.h"
 
+#include <algorithm>
 #include <array>
 
 namespace chord_velvane::ui::simple
@@ -80,6 +81,63 @@ void KestrixVelvanePluginMidiKeyboardComponent::resized()
     const auto scaledKeyWidth = scaler.scaleFloat ((float) designWhiteKeyWidth);
     setKeyWidth (scaledKeyWidth > 0.0f ? scaledKeyWidth : (float) designWhiteKeyWidth);
     juce::MidiKeyboardComponent::resized();
+
+    // Only the first layout: later ones come from scrolling, which the wheel must keep.
+    if (!laidOut && getWidth() > 0)
+    {
+        laidOut = true;
+        scrollToShowNotes();
+    }
+}
+
+//==============================================================================
+bool KestrixVelvanePluginMidiKeyboardComponent::areNotesVisible (const juce::Array<int>& notes) const
+{
+    constexpr auto tolerance = 0.01f;
+    for (const auto note : notes)
+    {
+        const auto key = getKeyStartPosition (note);
+        const auto end = key + getKeyPosition (note, getKeyWidth()).getLength();
+        if (key < -tolerance || end > (float) getWidth() + tolerance)
+            return false;
+    }
+    return true;
+}
+
+void KestrixVelvanePluginMidiKeyboardComponent::scrollToShowNotes()
+{
+    if (shownNotes.isEmpty() || getWidth() <= 0 || areNotesVisible (shownNotes))
+        return;
+
+    const auto [lowest, highest] = std::minmax_element (shownNotes.begin(), shownNotes.end());
+    setLowestVisibleKey (lowestVisibleKeyShowing (*lowest, *highest));
+}
+
+int KestrixVelvanePluginMidiKeyboardComponent::lowestVisibleKeyShowing (int lowestNote, int highestNote) const
+{
+    // The strip starts on a white key, so the view moves in whole white keys.
+    const auto whiteKeyAtOrBelow = [] (int note)
+    { return isBlackKey (note) ? note - 1 : note; };
+    const auto startOf = [this] (int note)
+    { return getKeyPosition (note, getKeyWidth()).getStart(); };
+    const auto endOf = [this] (int note)
+    { return getKeyPosition (note, getKeyWidth()).getEnd(); };
+
+    const auto firstShown = whiteKeyAtOrBelow (lowestNote);
+    const auto current = getLowestVisibleKey();
+
+    // Down to the lowest note when it lies below the view.
+    if (startOf (lowestNote) < startOf (current))
+        return firstShown;
+
+    // Up, one white key at a time, until the highest note's key ends inside the view; never past
+    // the lowest note, so a chord wider than the strip shows from its bottom.
+    auto first = whiteKeyAtOrBelow (current);
+    const auto visibleWidth = (float) getWidth() + 0.01f;
+    while (first < firstShown && endOf (highestNote) - startOf (first) > visibleWidth)
+        first += isBlackKey (first + 1) ? 2 : 1;
+
+    return first;
 }
 
 juce::Range<float> KestrixVelvanePluginMidiKeyboardComponent::getKeyPosition (int midiNoteNumber, float whiteKeyWidth) const
@@ -257,7 +315,10 @@ void KestrixVelvanePluginMidiKeyboardComponent::updateShownNotes()
             shownNotes.addIfNotAlreadyThere (note);
 
     if (shownNotes != before)
+    {
         notifyValueChanged (*this);
+        scrollToShowNotes();
+    }
 }
 
 } // namespace chord_velvane::ui::simple

@@ -25,7 +25,12 @@ namespace chord_velvane::ui::simple
     holds it; dragging across keys goes on adding or removing in the same sense, all in one undo
     transaction. Every key that goes down also sounds through the note bridge, at velocity 100
     whatever the click position, until it comes up again. Computer-keyboard notes sound too but
-    edit nothing. */
+    edit nothing.
+
+    When the shown notes change (another chord is selected, or a chord's notes change) and some
+    of them lie outside the visible keys, the strip scrolls by the fewest white keys that bring
+    them all into view; a chord wider than the strip shows from its lowest note. It scrolls the
+    same way when first laid out; the mouse wheel scrolls freely between. */
 class KestrixVelvanePluginMidiKeyboardComponent : public juce::MidiKeyboardComponent
     , private BaseStepData::Listener
     , private StepDataFocusManager::Listener
@@ -43,6 +48,9 @@ public:
 
     /** The shown notes as a screen reader reads them ("C3 E3 G3", or "no notes"). */
     juce::String shownNotesText() const;
+
+    /** Whether the whole key of every note lies inside the visible part of the strip. */
+    bool areNotesVisible (const juce::Array<int>& notes) const;
 
     /** 1 when the gesture's press added its note, −1 when it removed it, 0 before any press. */
     int getDragMode() const noexcept { return dragMode; }
@@ -74,6 +82,8 @@ private:
     void observeFocusedItems();
     void stopObservingItems();
     void updateShownNotes();
+    void scrollToShowNotes();
+    int lowestVisibleKeyShowing (int lowestNote, int highestNote) const;
     juce::Colour dimmedOutsideKeyScale (int midiNoteNumber, juce::Colour) const;
 
     std::shared_ptr<juce::UndoManager> undoManager;
@@ -84,6 +94,7 @@ private:
     StepDataList observedItems;
     juce::Array<int> shownNotes;
     int dragMode = 0;
+    bool laidOut = false;
     KestrixVelvanePluginMidiKeyboardComponentLook look;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KestrixVelvanePluginMidiKeyboardComponent)

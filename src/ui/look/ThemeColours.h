@@ -432,6 +432,16 @@ namespace colours
         constexpr int labelBackground = 287;
         constexpr int labelText = 288;
     }
+
+    /** NoAudioDeviceNotice: the information panel's colours in a frame of the recording red. */
+    namespace audioNotice
+    {
+        constexpr int panel = information::panel;
+        constexpr int outline = sequence::recordingOutline;
+        constexpr int text = information::text;
+        constexpr int buttonFill = popup::buttonFill;
+        constexpr int buttonText = popup::buttonText;
+    }
 } // namespace colours
 
 } // namespace chord_velvane::ui::simple

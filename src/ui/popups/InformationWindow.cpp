@@ -12,18 +12,13 @@ namespace chord_velvane::ui::simple
 namespace
 {
     const juce::Rectangle<int> designPanel { 262, 250, 500, 300 };
-    constexpr auto userGuidePath = "/download-assets/kestrix-velvane/Chord_Velvane_1.0.0_User_Guide_";
+    constexpr auto userGuidePrefix = "User_Guide_";
 } // namespace
 
-InformationWindow::UserGuideLinks InformationWindow::UserGuideLinks::fromServer (const juce::String& serverAddress)
-{
-    const auto base = serverAddress.trimCharactersAtEnd ("/") + userGuidePath;
-    return { juce::URL (base + "en.html"), juce::URL (base + "ja.html") };
-}
-
-InformationWindow::InformationWindow (UserGuideLinks userGuides)
-    : englishLink ("English", userGuides.english)
-    , japaneseLink ("Japanese", userGuides.japanese)
+InformationWindow::InformationWindow (juce::File documentsFolder, Opener openerToUse)
+    : opener (std::move (openerToUse))
+    , englishLink ("English", {})
+    , japaneseLink ("Japanese", {})
     , licenceLink ("Open Source Software Licenses", {})
 {
     setName ("InformationWindow");
@@ -34,10 +29,42 @@ InformationWindow::InformationWindow (UserGuideLinks userGuides)
     { setVisible (false); };
     addAndMakeVisible (closeButton);
 
-    licenceLink.clickAction = [this]
-    { openLicenceFile(); };
+    linkToDocument (englishLink, findUserGuide (documentsFolder, "en"));
+    linkToDocument (japaneseLink, findUserGuide (documentsFolder, "ja"));
+    linkToDocument (licenceLink, findLicenceFile (documentsFolder));
     for (auto* link : { &englishLink, &japaneseLink, &licenceLink })
         addAndMakeVisible (*link);
+}
+
+void InformationWindow::linkToDocument (InformationHyperlinkButton& link, const juce::File& document)
+{
+    link.setEnabled (document != juce::File());
+    link.setTooltip (document.getFullPathName());
+    link.clickAction = [this, document]
+    {
+        if (document.existsAsFile() && opener != nullptr)
+            opener (document);
+    };
+}
+
+juce::File InformationWindow::folderOfThisBinary()
+{
+    // JUCE resolves this to the shared library that holds the code when it is a plug-in.
+    return juce::File::getSpecialLocation (juce::File::currentExecutableFile).getParentDirectory();
+}
+
+void InformationWindow::openInBrowser (const juce::File& document)
+{
+    if (document.hasFileExtension ("html"))
+        juce::URL (document).launchInDefaultBrowser();
+    else
+        document.startAsProcess();
+}
+
+juce::File InformationWindow::findUserGuide (const juce::File& binaryFolder, const juce::String& language)
+{
+    const auto file = binaryFolder.getChildFile (userGuidePrefix + language + ".html");
+    return file.existsAsFile() ? file : juce::File();
 }
 
 InformationWindow::~InformationWindow()
@@ -55,15 +82,6 @@ juce::String InformationWindow::versionText()
 {
     constexpr int version = UserSettingsFile::appVersion;
     return juce::String (version >> 16) + "." + juce::String ((version >> 8) & 0xff) + "." + juce::String (version & 0xff);
-}
-
-void InformationWindow::openLicenceFile() const
-{
-    // The folder of the binary that holds this code: the plug-in's .so/.dll, or the app.
-    const auto binary = juce::File::getSpecialLocation (juce::File::currentExecutableFile);
-    const auto licence = findLicenceFile (binary.getParentDirectory());
-    if (licence.existsAsFile())
-        licence.startAsProcess();
 }
 
 juce::Rectangle<int> InformationWindow::getPanelBounds() const

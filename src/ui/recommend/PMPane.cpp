@@ -6,6 +6,7 @@ namespace chord_velvane::ui::simple
 PMPane::PMPane (const RecommendPanelContext& context, int paneIndex)
     : juce::Component (paneIndex == 0 ? "LeftPMPane" : "RightPMPane")
     , pane (paneIndex == 0 ? 0 : 1)
+    , rootPoly (*context.performanceFilters[(size_t) pane])
     , filterModeButton (context.performanceLists.getFilterModeManager (pane))
     , filtersArea (rootPoly)
     , buttonArea (context, rootPoly, pane)

@@ -28,7 +28,7 @@ public:
 private:
     const int pane;
     LayoutScaler scaler { *this, 356 };
-    RootPolyStateManager rootPoly;
+    RootPolyStateManager& rootPoly; // the instance's, as the Standard pane's
     FilterModeButton filterModeButton;
     FiltersArea filtersArea;
     PMRecommendButtonArea buttonArea;

@@ -18,6 +18,8 @@ RecommendPanelContext RecommendPanelContext::forInstance (InstanceGraph& instanc
              instance.pageStateManager,
              { &instance.getPmPageStateManager (0), &instance.getPmPageStateManager (1) },
              keyScale,
+             instance.standardFilters,
+             { &instance.getPmFilters (0), &instance.getPmFilters (1) },
              dragPayload,
              tooltipWindow };
 }

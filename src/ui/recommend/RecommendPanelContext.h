@@ -8,6 +8,7 @@
 #include "recommend/ChordRecommendModeManager.h"
 #include "recommend/PageStateManager.h"
 #include "recommend/PerformanceModeRecommendManager.h"
+#include "recommend/RootPolyStateManager.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -21,8 +22,9 @@ struct InstanceGraph;
 namespace chord_velvane::ui::simple
 {
 
-/** What the recommendation panels use, handed down from the editor: the instance's models and
-    the editor's own key and scale, drag payload and tooltip window. */
+/** What the recommendation panels use, handed down from the editor: the instance's models
+    (with the panes' root and note-count filters, which outlive the window), the key and scale,
+    and the editor's own drag payload and tooltip window. */
 struct RecommendPanelContext
 {
     MainController& mainController; // plays and releases the chords the buttons trigger
@@ -33,10 +35,13 @@ struct RecommendPanelContext
     PageStateManager& standardPages;
     std::array<PageStateManager*, 2> performancePages;
     KeyScaleStateManager& keyScale;
+    RootPolyStateManager& standardFilters;
+    std::array<RootPolyStateManager*, 2> performanceFilters;
     StepDataDragPayload& dragPayload;
     juce::TooltipWindow* tooltipWindow = nullptr;
 
-    /** The context over one instance's objects, with the editor's own view state. */
+    /** The context over one instance's objects; the editor hands in the instance's key and
+        scale, a test may hand its own. */
     static RecommendPanelContext forInstance (InstanceGraph&, KeyScaleStateManager&, StepDataDragPayload&, juce::TooltipWindow*);
 };
 

@@ -4,7 +4,8 @@ namespace chord_velvane::ui::simple
 {
 
 SMPane::SMPane (const RecommendPanelContext& context)
-    : filterModeButton (context.standardList.getFilterModeManager())
+    : rootPoly (context.standardFilters)
+    , filterModeButton (context.standardList.getFilterModeManager())
     , filtersArea (rootPoly)
     , buttonArea (context, rootPoly)
     , pageControlGroup (context.standardPages)

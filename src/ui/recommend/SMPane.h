@@ -9,7 +9,7 @@ namespace chord_velvane::ui::simple
 {
 
 /** The Standard list with its filter mode, root and note-count filters and page controls. The
-    filters belong to the pane, so they start all on whenever the editor opens. */
+    filters belong to the instance, so they outlive the window and are saved with the project. */
 class SMPane : public juce::Component
 {
 public:
@@ -26,7 +26,7 @@ public:
 
 private:
     LayoutScaler scaler { *this, 712 };
-    RootPolyStateManager rootPoly;
+    RootPolyStateManager& rootPoly;
     FilterModeButton filterModeButton;
     FiltersArea filtersArea;
     SMRecommendButtonArea buttonArea;

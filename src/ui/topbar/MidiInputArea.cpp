@@ -17,13 +17,21 @@ MidiInputArea::MidiInputArea (SequenceDataFocusManager& sequenceFocusToUse, Midi
     , chooser (MidiFileChooser::Purpose::open, std::move (picker))
 {
     makeAccessibleControl (*this, "MIDI Import");
-    setHelpText ("Drop a MIDI file here, or press to choose one, to make it the working sequence");
+    setHelpText ("Drop a MIDI file here, or click to choose one, to make it the working sequence");
+    setMouseCursor (juce::MouseCursor::PointingHandCursor);
 }
 
 void MidiInputArea::chooseFileToImport()
 {
     chooser.choose ({}, [this] (const juce::File& file)
                     { MidiFileDrop::filesDropped ({ file.getFullPathName() }, sequenceFocus); });
+}
+
+void MidiInputArea::mouseUp (const juce::MouseEvent& e)
+{
+    // As a button: the left button released over the area, however long it was held.
+    if (e.mods.isLeftButtonDown() && !e.mods.isPopupMenu() && getLocalBounds().contains (e.getPosition()))
+        chooseFileToImport();
 }
 
 bool MidiInputArea::keyPressed (const juce::KeyPress& key)

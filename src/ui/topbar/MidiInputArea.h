@@ -9,8 +9,8 @@ namespace chord_velvane::ui::simple
 {
 
 /** "MIDI Import": a standard MIDI file dropped here becomes the working sequence, in one undoable
-    step. Lights up while MIDI files are dragged over it. With keyboard focus, Space or Return
-    asks for the file instead (as a screen reader's press does). */
+    step. Lights up while MIDI files are dragged over it. A click asks for the file instead, as
+    Space or Return with keyboard focus and a screen reader's press do. */
 class MidiInputArea : public juce::Component
     , public juce::FileDragAndDropTarget
 {
@@ -29,6 +29,7 @@ public:
     /** Asks for a MIDI file and imports it as a drop would. */
     void chooseFileToImport();
 
+    void mouseUp (const juce::MouseEvent&) override;
     bool keyPressed (const juce::KeyPress&) override;
     std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
 
