@@ -31,6 +31,7 @@ KestrixVelvanePluginMidiKeyboardComponent::KestrixVelvanePluginMidiKeyboardCompo
                                                                                       StepDataFocusManager& focusManager,
                                                                                       KeyScaleStateManager& keyScaleManager)
     : juce::MidiKeyboardComponent (state, horizontalKeyboard)
+    , keyboardState (state)
     , undoManager (std::move (undo))
     , bridge (noteBridge)
     , focus (focusManager)
@@ -38,6 +39,7 @@ KestrixVelvanePluginMidiKeyboardComponent::KestrixVelvanePluginMidiKeyboardCompo
 {
     setName ("KestrixVelvanePluginMidiKeyboardComponent");
     setTitle ("Keyboard");
+    makeKeyboardFocusable (*this); // reached with Tab, never focused by a click
     setLookAndFeel (&look);
     setBlackNoteLengthProportion (blackKeyLengthProportion);
     setBlackNoteWidthProportion (blackKeyWidthProportion);
@@ -56,6 +58,11 @@ KestrixVelvanePluginMidiKeyboardComponent::KestrixVelvanePluginMidiKeyboardCompo
 
 KestrixVelvanePluginMidiKeyboardComponent::~KestrixVelvanePluginMidiKeyboardComponent()
 {
+    // Destroyed while a key is held (the window closed): a key waiting to sound never does,
+    // and a sounding one gets its note-off, through handleNoteOff, as a release would.
+    bridge.cancel (this);
+    keyboardState.allNotesOff (0);
+
     stopObservingItems();
     keyScale.removeListener (this);
     focus.removeListener (this);

@@ -76,6 +76,7 @@ private:
     void updateShownNotes();
     juce::Colour dimmedOutsideKeyScale (int midiNoteNumber, juce::Colour) const;
 
+    juce::MidiKeyboardState& keyboardState; // the keys held now
     std::shared_ptr<juce::UndoManager> undoManager;
     MidiMessageBridge& bridge;
     LayoutScaler scaler { *this, 1008 };
