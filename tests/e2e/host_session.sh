@@ -33,8 +33,14 @@ find_window() {
 
 # Sends one command to the host and waits until it has run.
 command_answered() { grep -q "^\(done\|failed\) $1\$" "$E2E_WORK/host.out"; }
+# The command numbers are kept in a file: helpers that run in a subshell, as $(...) does, send
+# commands too, and a number used twice would find the earlier command's answer.
+next_command_id() {
+    COMMAND_ID=$(($(cat "$E2E_WORK/command-id" 2>/dev/null || echo 0) + 1))
+    echo "$COMMAND_ID" >"$E2E_WORK/command-id"
+}
 host() { # host <command> [argument]
-    COMMAND_ID=$((COMMAND_ID + 1))
+    next_command_id
     echo "$COMMAND_ID $*" >&3
     await command_answered "$COMMAND_ID" && grep -q "^done $COMMAND_ID\$" "$E2E_WORK/host.out" && return 0
     fail "host command '$*'"
@@ -94,11 +100,17 @@ one_bar_apart() { # one_bar_apart "<block>\n<block>"
     [ "$blocks" -ge 186 ] && [ "$blocks" -le 189 ]
 }
 
-# Whether step 1 shows that it holds notes (its centre square lit), whatever its focus.
+# Whether step 1 shows that it holds notes (its centre square lit), whatever its focus and
+# selection.
 step_1_holds_notes() { [ "$(pixel "$(shot "$1")" 778 311)" = "81EACB" ]; }
+step_1_is_empty() { ! step_1_holds_notes "$1"; }
+
+# Whether two chords are the same notes; says what they were when not.
+same_chord() { [ "$1" = "$2" ] || { echo "  played [$1], step 1 holds [$2]"; return 1; }; }
 
 stop_host() {
-    echo "$((COMMAND_ID + 1)) quit" >&3
+    next_command_id
+    echo "$COMMAND_ID quit" >&3
     exec 3>&-
     E2E_DEADLINE=10 await app_gone || true
     kill "$APP_PID" 2>/dev/null || true
@@ -147,7 +159,7 @@ check "Space sent no MIDI" [ "$(take_track | note_ons)" -eq 0 ]
 note "a recommendation is dragged onto step 1"
 before="$(steady_shot host-before-drag)"
 drag $(where standard "${SM_BUTTON}") $(where standard "${STEPS}0")
-check "step 1 holds the chord" await shows_change "$before" host-dropped $STEP_1_AREA
+check "step 1 holds the chord" await step_1_holds_notes host-dropped
 await track_is_quiet # the drag's press auditioned the chord
 drain_track
 press_at $(where standard "${STEPS}0")
@@ -159,19 +171,19 @@ check "the step sounds its chord" [ "$(echo "$step_chord" | wc -w)" -ge 3 ]
 
 note "the editor's shortcuts work in the host's window after mouse use"
 key ctrl+z
-check "Ctrl+Z takes the drop back" await shows_same "$before" host-drop-undone $STEP_1_AREA
+check "Ctrl+Z takes the drop back" await step_1_is_empty host-drop-undone
 key ctrl+y
-check "Ctrl+Y brings it back" await shows_change "$before" host-drop-redone $STEP_1_AREA
+check "Ctrl+Y brings it back" await step_1_holds_notes host-drop-redone
 click standard "${STEPS}0" # selects it (and auditions it)
 await track_is_quiet
 key Delete
-check "Delete clears the selected step" await shows_same "$before" host-step-deleted $STEP_1_AREA
+check "Delete clears the selected step" await step_1_is_empty host-step-deleted
 key ctrl+z
-check "and Ctrl+Z restores it" await shows_change "$before" host-step-restored $STEP_1_AREA
+check "and Ctrl+Z restores it" await step_1_holds_notes host-step-restored
 drain_track
 
 note "the host's transport plays the sequence"
-check "the sequencer sent step 1's chord" [ "$(play_transport 1 | first_chord)" = "$step_chord" ]
+check "the sequencer sent step 1's chord" same_chord "$(play_transport 1 | first_chord)" "$step_chord"
 
 note "the sequence's own play button plays it with the host stopped"
 drain_track
@@ -179,15 +191,15 @@ click standard "/SequencePlayRecGroup/SequencePlayButton"
 await track_has_chords 1
 click standard "/SequencePlayRecGroup/SequencePlayButton"
 await_blocks 2
-check "the play button's sequence sent step 1's chord" [ "$(take_track | first_chord)" = "$step_chord" ]
+check "the play button's sequence sent step 1's chord" same_chord "$(take_track | first_chord)" "$step_chord"
 
 note "undo takes the chord off step 1, so the transport plays nothing; redo brings it back"
 click standard "/UndoGroup/Undo"
-await shows_same "$before" host-undone $STEP_1_AREA
+await step_1_is_empty host-undone
 check "nothing played from an empty sequence" [ "$(play_transport 0 | note_ons)" -eq 0 ]
 click standard "/UndoGroup/Redo"
-await shows_change "$before" host-redone $STEP_1_AREA
-check "step 1 plays again after redo" [ "$(play_transport 1 | first_chord)" = "$step_chord" ]
+await step_1_holds_notes host-redone
+check "step 1 plays again after redo" same_chord "$(play_transport 1 | first_chord)" "$step_chord"
 
 note "a second page: its chord plays one bar after step 1's"
 double_click_at $(where standard "/BarsGroup/BarButton2")
@@ -225,10 +237,10 @@ open_menu_at $(where performance "/RecommendModeGroup/ComboBox" 142 13)
 choose_in_menu Up Return
 await shows_change "$performance_view" host-standard-again 10 130 700 400
 
-note "the window closes while a slot is held: every note it started ends on the track"
+note "the window closes while step 1 is held: every note it started ends on the track"
 drain_track
-press_at $(where standard "${STOCK}2")
-await track_has_ons 3
+press_at $(where standard "${STEPS}0")
+check "the held step sounds" await track_has_ons 3
 host close-editor
 check "window closed" await has_no_window
 check "the held chord's notes were switched off" await track_is_quiet
@@ -246,7 +258,7 @@ check "the host kept a state" [ -s "$E2E_WORK/project-state.bin" ]
 host new-instance "$E2E_WORK/project-state.bin"
 find_window
 check "the restored window shows step 1's chord" await step_1_holds_notes host-restored
-check "the restored instance plays step 1's chord" [ "$(play_transport 1 | first_chord)" = "$step_chord" ]
+check "the restored instance plays step 1's chord" same_chord "$(play_transport 1 | first_chord)" "$step_chord"
 
 stop_host
 finish
