@@ -265,6 +265,11 @@ void MainController::beginKeyTransaction (const juce::Array<int>& noteNumbers)
         beginTransaction (undoManager.get(), noteOnTransactionName);
 }
 
+void MainController::silenceSource (NoteSourceTag source)
+{
+    midiMessageBridge.silence (source);
+}
+
 void MainController::releaseSource (NoteSourceTag source)
 {
     midiMessageBridge.release (source);

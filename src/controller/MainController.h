@@ -58,6 +58,8 @@ public:
 
     /** Ends the source's sounding notes and closes the gesture with "Empty Transaction". */
     void releaseSource (NoteSourceTag source);
+    /** Ends every note of a source that goes away, started or not (MidiMessageBridge::silence). */
+    void silenceSource (NoteSourceTag source);
 
     /** The tag that notes triggered by input key k carry. */
     NoteSourceTag getKeySource (int noteNumber) const noexcept;

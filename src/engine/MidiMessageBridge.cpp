@@ -69,6 +69,12 @@ void MidiMessageBridge::cancel (NoteSourceTag source)
             notes.scheduled.remove (i);
 }
 
+void MidiMessageBridge::silence (NoteSourceTag source)
+{
+    cancel (source);
+    release (source);
+}
+
 void MidiMessageBridge::sendNoteOff (NoteSourceTag source, int noteNumber)
 {
     const SoundingNote note { source, plainNoteKind, noteNumber, 0.0 };

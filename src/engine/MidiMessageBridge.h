@@ -48,6 +48,11 @@ public:
                         double length, double delay);
     void release (NoteSourceTag source);
     void cancel (NoteSourceTag source);
+
+    /** For a source that goes away (a control destroyed while pressed): its notes that have not
+        started yet never will, and its sounding notes end in the next block. A plain release
+        would leave notes still waiting to start held, with nobody left to release them. */
+    void silence (NoteSourceTag source);
     void sendNoteOff (NoteSourceTag source, int noteNumber);
     void watchSource (NoteSourceTag source);
 

@@ -56,65 +56,92 @@ where() { # where <layout> <path pattern> [dx dy]
     echo "$((EDITOR_X + x + dx)) $((EDITOR_Y + y + dy))"
 }
 
-# Waits for the visible window of the process APP_PID, then sets WINDOW and its geometry
-# (X, Y, WIDTH, HEIGHT).
-await_app_window() { # await_app_window <seconds to let it settle>
-    WINDOW=""
-    for _ in $(seq 1 100); do
-        WINDOW="$(xdotool search --pid "$APP_PID" --onlyvisible 2>/dev/null | head -1)" && [ -n "$WINDOW" ] && break
-        sleep 0.1
+# Every check waits for its condition with a deadline, never for a fixed time: a loaded machine
+# (CI beside a build) may take seconds for what takes milliseconds on a quiet one.
+E2E_DEADLINE="${E2E_DEADLINE:-30}" # seconds
+
+# Runs the command until it succeeds, or once more after the deadline has passed.
+await() { # await command...
+    local end=$((SECONDS + E2E_DEADLINE))
+    while [ "$SECONDS" -lt "$end" ]; do
+        "$@" && return 0
+        sleep 0.2
     done
-    [ -n "$WINDOW" ] || { fail "no window opened"; return 1; }
-    sleep "$1"
-    eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+    "$@"
+}
+
+visible_windows() { xdotool search --pid "$APP_PID" --onlyvisible 2>/dev/null; }
+has_window() { [ -n "$(visible_windows)" ]; }
+has_no_window() { [ -z "$(visible_windows)" ]; }
+window_count_above() { [ "$(visible_windows | wc -l)" -gt "$1" ]; }
+window_count_at_most() { [ "$(visible_windows | wc -l)" -le "$1" ]; }
+
+# Waits for the visible window of the process APP_PID, then sets WINDOW and its geometry
+# (X, Y, WIDTH, HEIGHT) once it has at least the editor's size.
+await_app_window() {
+    WINDOW=""
+    await has_window || { fail "no window opened"; return 1; }
+    WINDOW="$(visible_windows | head -1)"
+    await_window_width 1024 || { fail "the window never reached the editor's width"; return 1; }
 }
 
 start_app() {
     "$E2E_APP" >"$E2E_WORK/app.log" 2>&1 &
     APP_PID=$!
-    await_app_window 3 || return 1
+    await_app_window || return 1
     # The app's window draws its own frame: a one-pixel border, and the title and notice bars
     # above the editor.
     EDITOR_X=$((X + (WIDTH - 1024) / 2))
     EDITOR_Y=$((Y + HEIGHT - 800 - 1))
+    await editor_drawn || fail "the editor was never drawn"
 }
+
+# The keyboard's white keys show along the bottom once the editor has painted.
+editor_drawn() { [ "$(pixel "$(shot drawn)" 212 795)" = "FFFFFF" ]; }
 
 stop_app() {
     # Closing the window as a user would lets the app save its state and settings.
     xdotool windowactivate --sync "$WINDOW" 2>/dev/null || true
     xdotool key --window "$WINDOW" alt+F4 2>/dev/null || true
-    for _ in $(seq 1 30); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+    E2E_DEADLINE=10 await app_gone || true
     kill "$APP_PID" 2>/dev/null || true
     wait "$APP_PID" 2>/dev/null || true
     APP_PID=""
 }
+app_gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
 
-settle() { sleep "${1:-0.4}"; }
+file_contains() { grep -q "$2" "$1" 2>/dev/null; }
+await_file_contains() { await file_contains "$@"; } # await_file_contains <file> <text>
 
-# Waits (up to 10 s, for a loaded machine) until the file holds the text.
-await_file_contains() { # await_file_contains <file> <text>
-    for _ in $(seq 1 50); do
-        grep -q "$2" "$1" 2>/dev/null && return 0
-        sleep 0.2
-    done
-    return 1
+window_at_least() {
+    eval "$(xdotool getwindowgeometry --shell "$WINDOW" 2>/dev/null)"
+    [ "${WIDTH:-0}" -ge "$1" ]
 }
+await_window_width() { await window_at_least "$1"; } # await_window_width <minimum width>
 
-# Waits (up to 10 s, for a loaded machine) until the app's window is at least this wide.
-await_window_width() { # await_window_width <minimum width>
-    for _ in $(seq 1 50); do
-        eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
-        [ "$WIDTH" -ge "$1" ] && return 0
-        sleep 0.2
-    done
-    return 1
-}
-
-click_at() { xdotool mousemove --sync "$1" "$2" click 1; settle; }
-double_click_at() { xdotool mousemove --sync "$1" "$2" click --repeat 2 --delay 80 1; settle; }
-press_at() { xdotool mousemove --sync "$1" "$2" mousedown 1; settle "${3:-0.3}"; }
-release() { xdotool mouseup 1; settle; }
+# Input goes to the app in order through the X server; only what starts asynchronously in the
+# app (a combo box's menu) is awaited before the next keys.
+click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
+double_click_at() { xdotool mousemove --sync "$1" "$2" click --repeat 2 --delay 80 1; }
+press_at() { xdotool mousemove --sync "$1" "$2" mousedown 1; }
+release() { xdotool mouseup 1; }
 click() { click_at $(where "$@"); }
+
+# Opens a combo box's menu with a click and waits until the menu's window shows.
+open_menu_at() { # open_menu_at x y
+    local before
+    before="$(visible_windows | wc -l)"
+    click_at "$1" "$2"
+    await window_count_above "$before" || fail "no menu opened"
+}
+
+# Chooses from the open menu with keys, and waits until the menu has closed.
+choose_in_menu() { # choose_in_menu key...
+    local open
+    open="$(visible_windows | wc -l)"
+    xdotool key "$@"
+    await window_count_at_most $((open - 1)) || fail "the menu stayed open"
+}
 
 # A drag in small steps, as a hand moves, so that drag-and-drop sees the pointer travel.
 drag() { # drag x1 y1 x2 y2
@@ -124,21 +151,39 @@ drag() { # drag x1 y1 x2 y2
         xdotool mousemove --sync $((x1 + (x2 - x1) * i / 10)) $((y1 + (y2 - y1) * i / 10))
         sleep 0.03
     done
-    settle 0.2
     xdotool mouseup 1
-    settle
 }
 
-type_text() { xdotool type --delay 30 "$1"; settle; }
-key() { xdotool key "$@"; settle; }
+type_text() { xdotool type --delay 30 "$1"; }
+key() { xdotool key "$@"; }
 
 # A screenshot of the editor, kept for the record; prints its path.
 shot() { # shot <label>
     local file="$E2E_SHOTS/$1.png"
-    sleep 0.3 # let a loaded machine finish the repaint
     import -window root -crop "1024x800+$EDITOR_X+$EDITOR_Y" +repage "$file" 2>/dev/null
     echo "$file"
 }
+
+# A screenshot taken once the editor has stopped changing (two shots alike in a row), to
+# compare later ones with; prints its path.
+steady_shot() { # steady_shot <label>
+    local file previous="$E2E_WORK/steady-previous.png"
+    file="$(shot "$1")"
+    local end=$((SECONDS + E2E_DEADLINE))
+    while [ "$SECONDS" -lt "$end" ]; do
+        cp "$file" "$previous"
+        sleep 0.2
+        shot "$1" >/dev/null
+        [ "$(compare -metric AE "$previous" "$file" null: 2>&1 || true)" = "0" ] && break
+    done
+    echo "$file"
+}
+
+# Whether a fresh screenshot differs from (or matches) an earlier one inside a rectangle
+# (editor coordinates); the fresh one is kept under the label. For use with await.
+shows_change() { region_changed "$1" "$(shot "$2")" "$3" "$4" "$5" "$6"; } # shows_change before label x y w h
+shows_same() { region_unchanged "$1" "$(shot "$2")" "$3" "$4" "$5" "$6"; }
+shows_colour() { [ "$(pixel "$(shot "$1")" "$2" "$3")" = "$4" ]; } # shows_colour label x y RRGGBB
 
 # The colour of one pixel of a screenshot, in editor coordinates, as RRGGBB.
 pixel() { # pixel <file> x y

@@ -16,70 +16,85 @@ make_layout performance --performance
 note "the window opens at 1024 x 800 with the keyboard along the bottom"
 start_app
 check "editor size" [ "$WIDTH" -ge 1024 -a "$HEIGHT" -ge 800 ]
-first="$(shot opened)"
-check "keyboard drawn (white key low on the strip)" [ "$(pixel "$first" 212 795)" = "FFFFFF" ]
+check "keyboard drawn (white key low on the strip)" editor_drawn
+first="$(steady_shot opened)"
 
 note "the help overlay veils the editor, a click anywhere closes it"
 click standard "/HelpButton"
-help="$(shot help)"
-check "veil over the editor" [ "$(pixel "$help" 3 790)" = "757575" ]
+check "veil over the editor" await shows_colour help 3 790 757575
 click_at $((EDITOR_X + 500)) $((EDITOR_Y + 400))
-check "veil gone" [ "$(pixel "$(shot help-closed)" 3 790)" = "EBEBEB" ]
+check "veil gone" await shows_colour help-closed 3 790 EBEBEB
+
+note "the help overlay holds the keys: Escape closes it, and nothing behind it changes"
+click standard "/HelpButton"
+await shows_colour help-again 3 790 757575
+key BackSpace ctrl+z Tab space
+check "still open after other keys" [ "$(pixel "$(steady_shot help-keys)" 3 790)" = "757575" ]
+key Escape
+check "Escape closed it" await shows_colour help-escaped 3 790 EBEBEB
 
 note "the information window opens and closes with its cross"
 click standard "/InformationButton"
-info="$(shot information)"
-check "information panel shown" region_changed "$first" "$info" 262 250 500 300
+check "information panel shown" await shows_change "$first" information 262 250 500 300
 click_at $((EDITOR_X + 726)) $((EDITOR_Y + 280))
-check "information panel closed" region_unchanged "$first" "$(shot information-closed)" 262 250 500 300
+check "information panel closed" await shows_same "$first" information-closed 262 250 500 300
 
 STOCK="/ChordStockArea/ChordStockButtonArea/ChordStockButton"
 STEPS="/SequenceArea/StepButtonArea/StepButton"
 SM_BUTTON="/SMRecommendButtonArea/SMRecommendButton"
 
 note "a chordset is chosen from the box"
-before="$(shot before-chordset)"
+before="$(steady_shot before-chordset)"
 # The box's text is editable: its list opens from the arrow.
-click_at $(where standard "/ChordsetGroup/ChordsetComboBox" 192 13)
-key Down Down Return
-after="$(shot chordset-chosen)"
-check "the box shows another chordset" region_changed "$before" "$after" 114 66 200 26
-check "the slots show its chords" region_changed "$before" "$after" 9 616 1006 60
+open_menu_at $(where standard "/ChordsetGroup/ChordsetComboBox" 192 13)
+choose_in_menu Down Down Return
+check "the box shows another chordset" await shows_change "$before" chordset-chosen 114 66 200 26
+check "the slots show its chords" await shows_change "$before" chordset-chosen 9 616 1006 60
+after="$(steady_shot chordset-chosen)"
 
 note "a slot is played and selected with a press"
 press_at $(where standard "${STOCK}2")
 release
-played="$(shot slot-played)"
-check "the current chord view follows the slot" region_changed "$after" "$played" 9 686 226 60
+check "the current chord view follows the slot" await shows_change "$after" slot-played 9 686 226 60
 
 note "a recommendation is dragged onto an empty slot and onto a step"
-before="$(shot before-drags)"
+before="$(steady_shot before-drags)"
 drag $(where standard "${SM_BUTTON}") $(where standard "${STOCK}12")
 drag $(where standard "${SM_BUTTON}#1") $(where standard "${STEPS}0")
-dropped="$(shot dropped)"
-check "slot 13 holds the chord" region_changed "$before" "$dropped" 945 616 70 60
-check "step 1 holds the chord" region_changed "$before" "$dropped" 748 281 60 60
+check "slot 13 holds the chord" await shows_change "$before" dropped 945 616 70 60
+check "step 1 holds the chord" await shows_change "$before" dropped 748 281 60 60
 
 note "undo takes the step's chord away again, redo brings it back"
 click standard "/UndoGroup/Undo"
-check "undone" region_unchanged "$before" "$(shot undone)" 748 281 60 60
+check "undone" await shows_same "$before" undone 748 281 60 60
 click standard "/UndoGroup/Redo"
-check "redone" region_changed "$before" "$(shot redone)" 748 281 60 60
+check "redone" await shows_change "$before" redone 748 281 60 60
+
+note "the editor's shortcuts work after mouse use, and Space plays nothing after a click"
+click standard "${STEPS}0"
+key Delete
+# Step 1's centre square is lit while it holds notes, whatever its selection.
+step_1_holds_notes() { [ "$(pixel "$(shot "$1")" 778 311)" = "81EACB" ]; }
+step_1_is_empty() { ! step_1_holds_notes "$1"; }
+check "Delete clears the selected step" await step_1_is_empty step-deleted
+key ctrl+z
+check "Ctrl+Z brings it back" await step_1_holds_notes step-restored
+restored="$(steady_shot step-restored)"
+key space
+check "Space after the click neither plays nor selects anything" region_unchanged "$restored" "$(steady_shot space-after-click)" 9 616 1006 130
 
 note "a second page: double-click bar 2 sets two pages, bar 2 is shown and gets a chord"
 double_click_at $(where standard "/BarsGroup/BarButton2")
-settle 0.5
 click standard "/BarsGroup/BarButton2"
-settle 0.5
-page2="$(shot page-2)"
-check "page 2 starts empty" region_unchanged "$before" "$page2" 748 281 60 60
+check "page 2 starts empty" await shows_same "$before" page-2 748 281 60 60
+page2="$(steady_shot page-2)"
 drag $(where standard "${SM_BUTTON}#2") $(where standard "${STEPS}3")
-check "page 2 step 4 holds the chord" region_changed "$page2" "$(shot page-2-filled)" 940 281 60 60
+check "page 2 step 4 holds the chord" await shows_change "$page2" page-2-filled 940 281 60 60
 
 note "the running direction changes with a click"
-before="$(shot before-direction)"
+before="$(steady_shot before-direction)"
 click standard "/DirectionGroup/DownBtn"
-check "the down direction is lit" region_changed "$before" "$(shot direction)" 749 247 70 26
+check "the down direction is lit" await shows_change "$before" direction 749 247 70 26
 
 note "the sequence is renamed in its box and saved as a new library entry"
 click standard "/SequenceGroup/SequenceComboBox"
@@ -87,7 +102,6 @@ key ctrl+a
 type_text "Session Two Bars"
 key Return
 click standard "/SequenceGroup/Save_As"
-settle 0.5
 check "sequencer.xml has the sequence" await_file_contains "$LIBRARY/sequencer.xml" "Session Two Bars"
 
 note "the chordset is saved under a new name"
@@ -96,15 +110,15 @@ key ctrl+a
 type_text "Session Set"
 key Return
 click standard "/ChordsetGroup/Save_As"
-settle 0.5
 check "chordsetarray.xml has the chordset" await_file_contains "$LIBRARY/chordsetarray.xml" "Session Set"
 
 note "Performance mode: chords played with recording on go into the chord stock"
-click_at $(where standard "/RecommendModeGroup/ComboBox" 142 13)
-key Down Return
-settle 0.5
+standard_view="$(steady_shot standard-view)"
+open_menu_at $(where standard "/RecommendModeGroup/ComboBox" 142 13)
+choose_in_menu Down Return
 make_layout performance --performance
-stock_before="$(shot performance)"
+await shows_change "$standard_view" performance-shown 10 130 700 400
+stock_before="$(steady_shot performance)"
 click performance "/ButtonsGroup/ChordsetRecordButton"
 # Left, right, left: each chord fills the other pane with what may follow it.
 for pane_button in "/LeftPMPane/PMRecommendButtonArea/PMRecommendButton" "/RightPMPane/PMRecommendButtonArea/PMRecommendButton" \
@@ -113,11 +127,11 @@ for pane_button in "/LeftPMPane/PMRecommendButtonArea/PMRecommendButton" "/Right
     release
 done
 click performance "/ButtonsGroup/ChordsetRecordButton"
-check "played chords were recorded into the stock" region_changed "$stock_before" "$(shot recorded)" 9 616 1006 60
+check "played chords were recorded into the stock" await shows_change "$stock_before" recorded 9 616 1006 60
 
 note "a drag out of the export area writes the working sequence as a MIDI file"
 drag $(where standard "/MainArea/MidiExportArea") $((EDITOR_X + 1200)) $((EDITOR_Y + 300))
-check "export file written" [ -s "$LIBRARY/ChordVelvanePlugin.mid" ]
+check "export file written" await [ -s "$LIBRARY/ChordVelvanePlugin.mid" ]
 midi_chords() {
     /usr/bin/python3 -c 'import mido, sys
 t = 0; onsets = set()
@@ -136,18 +150,18 @@ for chord in ([60, 64, 67], [65, 69, 72]):
     for i, n in enumerate(chord): t.append(mido.Message("note_off", note=n, velocity=0, time=480 if i == 0 else 0))
 f.save(sys.argv[1])' "$E2E_WORK/two-chords.mid"
 click standard "/BarsGroup/BarButton1"
-before="$(shot before-import)"
+before="$(steady_shot before-import)"
 "$E2E_BUILD/tests/host/cv_host_tests_artefacts/RelWithDebInfo/cv_host_tests" --file-drag-source "$E2E_WORK/two-chords.mid" \
     >"$E2E_WORK/drag-source.log" 2>&1 &
 SOURCE_PID=$!
 await_file_contains "$E2E_WORK/drag-source.log" "^ready"
-sleep 1
+source_window_shows() { [ -n "$(xdotool search --pid "$SOURCE_PID" --onlyvisible 2>/dev/null)" ]; }
+await source_window_shows
 drag 100 50 $(where standard "/MainArea/MidiInputArea")
-imported="$(shot imported)"
+check "step 5 holds the file's second chord" await shows_change "$before" imported 748 345 60 60
 kill "$SOURCE_PID" 2>/dev/null; wait "$SOURCE_PID" 2>/dev/null
-check "step 5 holds the file's second chord" region_changed "$before" "$imported" 748 345 60 60
 click standard "/UndoGroup/Undo"
-check "one undo takes the whole import back" region_unchanged "$before" "$(shot import-undone)" 748 281 252 252
+check "one undo takes the whole import back" await shows_same "$before" import-undone 748 281 252 252
 
 note "the size button steps the window to 1536 x 1200, and the size is kept for the next start"
 click standard "/WindowSizeToggleButton"
@@ -157,7 +171,7 @@ check "size stored in the settings" grep -q 'WindowSize="1"' "$XDG_CONFIG_HOME/K
 
 note "after a restart the app restores the working sequence, and the library still holds what was saved"
 start_app
-check "step 1 of page 1 still holds its chord" region_changed "$E2E_SHOTS/before-drags.png" "$(shot restarted)" 748 281 60 60
+check "step 1 of page 1 still holds its chord" await shows_change "$E2E_SHOTS/before-drags.png" restarted 748 281 60 60
 check "reopened at 1536 wide" await_window_width 1536
 check "sequence still in the library" grep -q "Session Two Bars" "$LIBRARY/sequencer.xml"
 check "chordset still in the library" grep -q "Session Set" "$LIBRARY/chordsetarray.xml"

@@ -72,6 +72,9 @@ namespace
             return std::exchange (sent, {});
         }
 
+        /** Blocks run so far: audio time, which a loaded machine slows down with the rest. */
+        int getBlocksRun() const noexcept { return blocksRun.load(); }
+
         void run() override
         {
             juce::AudioBuffer<float> audio (2, blockSize);
@@ -91,6 +94,7 @@ namespace
                 plugin.processBlock (audio, midi);
                 transport.advance (blockSize);
                 keep (midi, block++);
+                blocksRun = block;
 
                 next += blockMs;
                 const auto wait = next - juce::Time::getMillisecondCounterHiRes();
@@ -116,6 +120,7 @@ namespace
         std::mutex mutex;
         juce::MidiBuffer hostMidi;
         std::vector<BlockEvent> sent;
+        std::atomic<int> blocksRun { 0 };
     };
 
     /** One plug-in instance with its audio thread and, when open, its window. */
@@ -217,6 +222,9 @@ namespace
                 lines.add (describe (e));
             return juce::File (argument).replaceWithText (lines.joinIntoString ("\n") + "\n", false, false, "\n");
         }
+
+        if (command == "blocks")
+            return juce::File (argument).replaceWithText (juce::String (session.audioThread->getBlocksRun()) + "\n", false, false, "\n");
 
         if (command == "open-editor")
             return session.openEditor(), true;

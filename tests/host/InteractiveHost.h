@@ -12,6 +12,7 @@ namespace chord_velvane::host_test
       play | stop                  the host transport (play starts from bar 1)
       press <key> | release <key>  host MIDI on channel 1
       midi <file>                  writes the MIDI the plug-in sent since the last "midi"
+      blocks <file>                writes how many audio blocks have run (audio time)
       open-editor | close-editor   the plug-in's window
       save-state <file>            the state the host would keep in its project
       new-instance <file>          a new instance restored from a saved state, window open

@@ -1,3 +1,4 @@
+#include "FocusableWindow.h"
 #include "SourceNotes.h"
 #include "UiTestSupport.h"
 
@@ -51,36 +52,14 @@ namespace
         return role != juce::AccessibilityRole::ignored && role != juce::AccessibilityRole::unspecified;
     }
 
-    /** A window peer that passes for a native one with keyboard focus: JUCE hands out
-        accessibility handlers only to components in a native window, and keyboard focus only in
-        a focused one. It shows nothing. */
-    class ScreenReaderPeer : public chord_velvane::test::OffscreenPeer
-    {
-    public:
-        using OffscreenPeer::OffscreenPeer;
-        void* getNativeHandle() const override { return const_cast<ScreenReaderPeer*> (this); }
-        bool isFocused() const override { return true; } // the window the musician works in
-    };
-
     /** The window a screen reader walks: the handler tree starts at its handler. */
-    class ScreenReaderWindow : public juce::Component
+    class ScreenReaderWindow : public FocusableWindow
     {
     public:
         explicit ScreenReaderWindow (juce::Component& content)
+            : FocusableWindow (content, true)
         {
-            setBounds (content.getLocalBounds());
-            addAndMakeVisible (content);
-            addToDesktop (0);
-            setVisible (true);
         }
-
-        ~ScreenReaderWindow() override
-        {
-            removeFromDesktop();
-            removeAllChildren();
-        }
-
-        juce::ComponentPeer* createNewPeer (int, void*) override { return new ScreenReaderPeer (*this); }
     };
 
     /** Every handler a screen reader reaches from the window, depth first. */
@@ -326,20 +305,24 @@ namespace
         };
         EXPECT_NE (frameLeftOf (slot), frameColour);
 
+        // Tab starts keyboard navigation; the focus then moves on to the slot.
+        editor().grabKeyboardFocus();
+        window.pressKey (juce::KeyPress (juce::KeyPress::tabKey));
         slot.grabKeyboardFocus();
         chord_velvane::test::dispatchPendingMessages (50);
         EXPECT_EQ (outline.getOutlinedArea(), editor().getLocalArea (&slot, slot.getLocalBounds()));
         EXPECT_TRUE (coloursMatch (frameLeftOf (slot), frameColour));
 
-        // It follows the focus, and goes when the editor itself has it (after a click elsewhere).
+        // It follows the focus, and goes with a click (a real one, through the window), which
+        // gives the focus to the editor itself and not to the control clicked.
         auto& step = stepButton (0);
         step.grabKeyboardFocus();
         chord_velvane::test::dispatchPendingMessages (50);
         EXPECT_TRUE (coloursMatch (frameLeftOf (step), frameColour));
         EXPECT_FALSE (coloursMatch (frameLeftOf (slot), frameColour));
 
-        editor().grabKeyboardFocus();
-        chord_velvane::test::dispatchPendingMessages (50);
+        window.clickCentreOf (slot);
+        EXPECT_EQ (juce::Component::getCurrentlyFocusedComponent(), &editor());
         EXPECT_TRUE (outline.getOutlinedArea().isEmpty());
         EXPECT_FALSE (coloursMatch (frameLeftOf (step), frameColour));
     }

@@ -33,6 +33,7 @@ ChordStockButton::ChordStockButton (int slotIndexToUse, const ChordStockContext&
 
 ChordStockButton::~ChordStockButton()
 {
+    context.bridge.silence (this); // destroyed mid-press (the window closed): no note hangs
     context.keyScale.removeListener (this);
     context.stepFocus.removeListener (this);
     chord->removeListener (this);

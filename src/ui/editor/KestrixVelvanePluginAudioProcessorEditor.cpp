@@ -92,6 +92,8 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
 
     setLookAndFeel (&editorLook);
     setWantsKeyboardFocus (true);
+    keyboardNavigation.onActiveChanged = [this]
+    { focusOutline.navigationChanged(); };
     resized();
 }
 
@@ -133,8 +135,23 @@ void KestrixVelvanePluginAudioProcessorEditor::resized()
 }
 
 //==============================================================================
+juce::Component* KestrixVelvanePluginAudioProcessorEditor::findOpenOverlay()
+{
+    for (auto* overlay : { static_cast<juce::Component*> (&getPopupWindow()), static_cast<juce::Component*> (&helpWindow), static_cast<juce::Component*> (&informationWindow) })
+        if (overlay->isVisible())
+            return overlay;
+
+    return nullptr;
+}
+
 bool KestrixVelvanePluginAudioProcessorEditor::keyPressed (const juce::KeyPress& key, juce::Component*)
 {
+    // An open overlay answers the keys that reach the editor past it; nothing behind it moves.
+    if (auto* overlay = findOpenOverlay())
+        return overlay->keyPressed (key);
+
+    keyboardNavigation.noteKeyPressed (key);
+
     if (isExactly (key, juce::KeyPress::deleteKey, noModifiers) || isExactly (key, juce::KeyPress::backspaceKey, noModifiers))
         clearFocusedNotes();
     else if (isExactly (key, 'c', command))

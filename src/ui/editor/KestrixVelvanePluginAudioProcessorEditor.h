@@ -5,6 +5,7 @@
 #include "ui/chordstock/ChordStockArea.h"
 #include "ui/editor/EditorLayout.h"
 #include "ui/editor/KeyboardFocusOutline.h"
+#include "ui/editor/KeyboardNavigation.h"
 #include "ui/editor/NoAudioDeviceNotice.h"
 #include "ui/editor/WindowSizeController.h"
 #include "ui/keyboard/KestrixVelvanePluginMidiKeyboardComponent.h"
@@ -40,7 +41,9 @@ namespace chord_velvane::ui::simple
 
     Shortcuts, with the modifiers compared exactly (Ctrl is the platform's command key):
     Delete or Backspace clears the focused steps or slots, Ctrl+C copies them, Ctrl+V pastes,
-    Ctrl+Z undoes and Ctrl+Y redoes. */
+    Ctrl+Z undoes and Ctrl+Y redoes. Every other key is left to the host, and while an overlay
+    is open the keys act on it alone. A click takes the keyboard focus to the editor itself
+    (never to a control: see KeyboardNavigation), so the shortcuts work after mouse use. */
 class KestrixVelvanePluginAudioProcessorEditor : public juce::AudioProcessorEditor
     , public juce::KeyListener
     , public juce::DragAndDropContainer
@@ -64,6 +67,7 @@ public:
     WindowSizeController& getWindowSizeController() noexcept { return windowSizeController; }
     HelpWindow& getHelpWindow() noexcept { return helpWindow; }
     KeyboardFocusOutline& getFocusOutline() noexcept { return focusOutline; }
+    KeyboardNavigation& getKeyboardNavigation() noexcept { return keyboardNavigation; }
     InformationWindow& getInformationWindow() noexcept { return informationWindow; }
     NoAudioDeviceNotice& getAudioDeviceNotice() noexcept { return audioDeviceNotice; }
     StickyTooltipWindow& getTooltipWindow() noexcept { return tooltipWindow; }
@@ -80,6 +84,8 @@ private:
     // as it is (and visible beside it).
     using juce::Component::keyPressed;
     bool keyPressed (const juce::KeyPress&, juce::Component* originatingComponent) override;
+    /** The open overlay on top (message box, help, information), or null. */
+    juce::Component* findOpenOverlay();
     void clearFocusedNotes();
     void copyFocused();
     void pasteOntoFocused();
@@ -120,7 +126,12 @@ private:
     InformationWindow informationWindow;
     juce::TextButton helpButton { "?" };
     NoAudioDeviceNotice audioDeviceNotice;
-    KeyboardFocusOutline focusOutline { *this };
+    KeyboardNavigation keyboardNavigation { *this, [this]() -> juce::Component&
+                                            {
+                                                auto* overlay = findOpenOverlay();
+                                                return overlay != nullptr ? *overlay : *this;
+                                            } };
+    KeyboardFocusOutline focusOutline { *this, keyboardNavigation };
     StickyTooltipWindow tooltipWindow { *this };
     RoundButtonLook roundButtonLook { *this, 1024 };
 

@@ -11,8 +11,9 @@ namespace
     constexpr float designGap = 1.0f; // between the control and the frame
 } // namespace
 
-KeyboardFocusOutline::KeyboardFocusOutline (juce::Component& editorToWatch)
+KeyboardFocusOutline::KeyboardFocusOutline (juce::Component& editorToWatch, const KeyboardNavigation& navigationToFollow)
     : editor (editorToWatch)
+    , navigation (navigationToFollow)
 {
     setInterceptsMouseClicks (false, false);
     setAccessible (false); // a drawing, not a control
@@ -26,7 +27,11 @@ KeyboardFocusOutline::~KeyboardFocusOutline()
 
 juce::Rectangle<int> KeyboardFocusOutline::getOutlinedArea() const
 {
-    if (focusedControl == nullptr || !focusedControl->isShowing())
+    if (!navigation.isActive() || focusedControl == nullptr || !focusedControl->isShowing())
+        return {};
+
+    // A text box shows its own focus: a second frame around it would be one too many.
+    if (KeyboardNavigation::takesTypedText (focusedControl.getComponent()))
         return {};
 
     return editor.getLocalArea (focusedControl, focusedControl->getLocalBounds());
@@ -34,15 +39,32 @@ juce::Rectangle<int> KeyboardFocusOutline::getOutlinedArea() const
 
 juce::Rectangle<int> KeyboardFocusOutline::frameBounds() const
 {
+    const auto area = getOutlinedArea();
+    if (area.isEmpty())
+        return {};
+
     const auto margin = juce::roundToInt (scaler.scaleFloat (designThickness + designGap)) + 1;
-    return getLocalArea (&editor, getOutlinedArea().expanded (margin));
+    return getLocalArea (&editor, area.expanded (margin));
 }
 
 void KeyboardFocusOutline::globalFocusChanged (juce::Component* focused)
 {
-    repaint (frameBounds());
     focusedControl = focused != nullptr && editor.isParentOf (focused) ? focused : nullptr;
-    repaint (frameBounds());
+    repaintFrame();
+}
+
+void KeyboardFocusOutline::navigationChanged()
+{
+    repaintFrame();
+}
+
+void KeyboardFocusOutline::repaintFrame()
+{
+    // The old frame is repainted from where it was drawn: its control may have moved, hidden
+    // or gone (a text box closed after typing), and its outline must not stay behind.
+    repaint (shownFrame);
+    shownFrame = frameBounds();
+    repaint (shownFrame);
 }
 
 void KeyboardFocusOutline::paint (juce::Graphics& g)

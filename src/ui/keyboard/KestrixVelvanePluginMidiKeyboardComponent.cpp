@@ -26,12 +26,13 @@ namespace
     }
 } // namespace
 
-KestrixVelvanePluginMidiKeyboardComponent::KestrixVelvanePluginMidiKeyboardComponent (juce::MidiKeyboardState& keyboardState,
+KestrixVelvanePluginMidiKeyboardComponent::KestrixVelvanePluginMidiKeyboardComponent (juce::MidiKeyboardState& heldKeys,
                                                                                       std::shared_ptr<juce::UndoManager> undo,
                                                                                       MidiMessageBridge& noteBridge,
                                                                                       StepDataFocusManager& focusManager,
                                                                                       KeyScaleStateManager& keyScaleManager)
-    : juce::MidiKeyboardComponent (keyboardState, horizontalKeyboard)
+    : juce::MidiKeyboardComponent (heldKeys, horizontalKeyboard)
+    , keyboardState (heldKeys)
     , undoManager (std::move (undo))
     , bridge (noteBridge)
     , focus (focusManager)
@@ -39,6 +40,7 @@ KestrixVelvanePluginMidiKeyboardComponent::KestrixVelvanePluginMidiKeyboardCompo
 {
     setName ("KestrixVelvanePluginMidiKeyboardComponent");
     setTitle ("Keyboard");
+    makeKeyboardFocusable (*this); // reached with Tab, never focused by a click
     setLookAndFeel (&look);
     setBlackNoteLengthProportion (blackKeyLengthProportion);
     setBlackNoteWidthProportion (blackKeyWidthProportion);
@@ -57,6 +59,11 @@ KestrixVelvanePluginMidiKeyboardComponent::KestrixVelvanePluginMidiKeyboardCompo
 
 KestrixVelvanePluginMidiKeyboardComponent::~KestrixVelvanePluginMidiKeyboardComponent()
 {
+    // Destroyed while a key is held (the window closed): a key waiting to sound never does,
+    // and a sounding one gets its note-off, through handleNoteOff, as a release would.
+    bridge.cancel (this);
+    keyboardState.allNotesOff (0);
+
     stopObservingItems();
     keyScale.removeListener (this);
     focus.removeListener (this);

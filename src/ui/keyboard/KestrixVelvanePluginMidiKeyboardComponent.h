@@ -86,6 +86,7 @@ private:
     int lowestVisibleKeyShowing (int lowestNote, int highestNote) const;
     juce::Colour dimmedOutsideKeyScale (int midiNoteNumber, juce::Colour) const;
 
+    juce::MidiKeyboardState& keyboardState; // the keys held now
     std::shared_ptr<juce::UndoManager> undoManager;
     MidiMessageBridge& bridge;
     LayoutScaler scaler { *this, 1008 };

@@ -1,5 +1,7 @@
 #include "ui/popups/HelpWindow.h"
 
+#include "ui/popups/OverlayKeys.h"
+
 namespace chord_velvane::ui::simple
 {
 
@@ -9,6 +11,7 @@ HelpWindow::HelpWindow (const ChordRecommendModeManager& modes)
     , pageHelp (modes)
 {
     setName ("HelpWindow");
+    setWantsKeyboardFocus (true);
     titleLabel.setJustificationType (juce::Justification::centred);
     titleLabel.setInterceptsMouseClicks (false, false);
     addChildComponent (titleLabel);
@@ -32,8 +35,27 @@ void HelpWindow::show()
 
 void HelpWindow::mouseDown (const juce::MouseEvent&)
 {
+    close();
+}
+
+void HelpWindow::close()
+{
     setPartsVisible (false);
     setVisible (false);
+}
+
+bool HelpWindow::keyPressed (const juce::KeyPress& key)
+{
+    return answerOverlayKey (key, [this]
+                             { close(); },
+                             [this]
+                             { close(); });
+}
+
+void HelpWindow::visibilityChanged()
+{
+    if (isVisible())
+        takeFocusWhenShown (*this);
 }
 
 void HelpWindow::paint (juce::Graphics& g)

@@ -19,6 +19,9 @@ public:
     void show();
 
     void mouseDown (const juce::MouseEvent&) override;
+    /** Return or Escape closes it, as a press does. */
+    bool keyPressed (const juce::KeyPress&) override;
+    void visibilityChanged() override;
     void paint (juce::Graphics&) override;
     void resized() override;
 
@@ -29,6 +32,7 @@ public:
 
 private:
     void setPartsVisible (bool visible);
+    void close();
 
     LayoutScaler scaler { *this, 1024 };
     juce::Label titleLabel;

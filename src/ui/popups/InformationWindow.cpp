@@ -2,6 +2,7 @@
 
 #include "storage/UserSettingsFile.h"
 #include "ui/look/ThemeColours.h"
+#include "ui/popups/OverlayKeys.h"
 
 #include <cmath>
 #include "ui/look/TextFit.h"
@@ -22,6 +23,7 @@ InformationWindow::InformationWindow (juce::File documentsFolder, Opener openerT
     , licenceLink ("Open Source Software Licenses", {})
 {
     setName ("InformationWindow");
+    setWantsKeyboardFocus (true);
 
     closeButton.setName ("InformationCloseButton");
     closeButton.setLookAndFeel (&look);
@@ -93,6 +95,19 @@ void InformationWindow::mouseDown (const juce::MouseEvent& event)
 {
     if (!getPanelBounds().contains (event.getPosition()))
         setVisible (false);
+}
+
+bool InformationWindow::keyPressed (const juce::KeyPress& key)
+{
+    const auto close = [this]
+    { setVisible (false); };
+    return answerOverlayKey (key, close, close);
+}
+
+void InformationWindow::visibilityChanged()
+{
+    if (isVisible())
+        takeFocusWhenShown (*this);
 }
 
 void InformationWindow::resized()

@@ -46,6 +46,9 @@ public:
     juce::Rectangle<int> getPanelBounds() const;
 
     void mouseDown (const juce::MouseEvent&) override;
+    /** Return or Escape closes it, as the cross does. */
+    bool keyPressed (const juce::KeyPress&) override;
+    void visibilityChanged() override;
     void paint (juce::Graphics&) override;
     void resized() override;
 

@@ -1,6 +1,7 @@
 #include "ui/popups/PopupWindow.h"
 
 #include "ui/look/ThemeColours.h"
+#include "ui/popups/OverlayKeys.h"
 
 namespace chord_velvane::ui::simple
 {
@@ -18,6 +19,7 @@ namespace
 PopupWindow::PopupWindow()
 {
     setName ("PopupWindow");
+    setWantsKeyboardFocus (true);
     for (auto* label : { &titleLabel, &messageLabel })
     {
         label->setJustificationType (juce::Justification::centred);
@@ -35,11 +37,7 @@ PopupWindow::PopupWindow()
     {
         buttons[i].setLookAndFeel (&look);
         buttons[i].onClick = [this, i]
-        {
-            setVisible (false);
-            if (auto action = actions[i])
-                action();
-        };
+        { answer (i); };
         addChildComponent (buttons[i]);
     }
 }
@@ -79,6 +77,35 @@ void PopupWindow::show (const PopupConfig& newConfig)
     repaint();
     setVisible (true);
     toFront (false);
+}
+
+void PopupWindow::answer (size_t buttonIndex)
+{
+    setVisible (false);
+    if (auto action = actions[buttonIndex])
+        action();
+}
+
+bool PopupWindow::keyPressed (const juce::KeyPress& key)
+{
+    const auto used = static_cast<size_t> (juce::jlimit (0, maxItems, config.buttons.size()));
+    const auto press = [this, used] (size_t index)
+    {
+        if (used == 0)
+            setVisible (false);
+        else
+            answer (juce::jmin (index, used - 1));
+    };
+    return answerOverlayKey (key, [&]
+                             { press (0); },
+                             [&]
+                             { press (used - 1); });
+}
+
+void PopupWindow::visibilityChanged()
+{
+    if (isVisible())
+        takeFocusWhenShown (*this);
 }
 
 void PopupWindow::resetButtonActions()

@@ -13,8 +13,8 @@ namespace chord_velvane::ui::simple
 /** The editor's message box: a dark panel centred over the whole editor with a title (and an
     optional icon left of it), the message, up to two links and up to two buttons.
 
-    While visible it covers the editor and takes every click, so the panels underneath cannot
-    be used until one of its buttons hides it. Every button hides the popup; an action registered
+    While visible it covers the editor and takes every click and the keyboard focus, so the
+    panels underneath cannot be used until one of its buttons (or Return or Escape) hides it. Every button hides the popup; an action registered
     with setButtonCallback runs after that. */
 class PopupWindow : public juce::Component
 {
@@ -35,6 +35,9 @@ public:
 
     void paint (juce::Graphics&) override;
     void resized() override;
+    /** Return presses the first button, Escape the last (Cancel, or the only one). */
+    bool keyPressed (const juce::KeyPress&) override;
+    void visibilityChanged() override;
 
     // For tests and owners that need the parts.
     juce::Label& getTitleLabel() noexcept { return titleLabel; }
@@ -44,6 +47,7 @@ public:
 
 private:
     void resetButtonActions();
+    void answer (size_t buttonIndex);
     int measureMessageHeight() const;
     void layOutLinks (int top);
     void layOutButtons (int top);

@@ -29,6 +29,11 @@ RecommendButton::RecommendButton (const RecommendPanelContext& contextToUse,
 
 RecommendButton::~RecommendButton()
 {
+    // Destroyed mid-press (the window closed): the chord ends and the override goes with it.
+    context.mainController.silenceSource (this);
+    if (playingChord != nullptr)
+        forgetPlayingChord();
+
     if (chord != nullptr)
         chord->removeListener (this);
 

@@ -29,6 +29,7 @@ StepButton::StepButton (int stepIndexToUse, const SequenceContext& contextToUse,
 
 StepButton::~StepButton()
 {
+    context.bridge.silence (this); // destroyed mid-press (the window closed): no note hangs
     context.stepFocus.removeListener (this);
     context.sequenceFocus.removeListener (this);
     step->removeListener (this);
