@@ -217,6 +217,21 @@ before_direction="$(steady_shot host-before-direction)"
 click standard "/DirectionGroup/DownBtn"
 check "the down direction is lit" await shows_change "$before_direction" host-direction 749 247 70 26
 
+note "the window closes while step 1 is held: every note it started ends on the track"
+drain_track
+press_at $(where standard "${STEPS}0")
+check "the held step sounds" await track_has_ons 3
+host close-editor
+check "window closed" await has_no_window
+check "the held chord's notes were switched off" await track_is_quiet
+release
+drain_track
+
+note "the window opens again with the same content"
+host open-editor
+find_window
+check "step 1 still shows its chord" await step_1_holds_notes host-reopened
+
 note "Performance mode: chords played with recording on go into the chord stock and out to the host"
 standard_view="$(steady_shot host-standard)"
 open_menu_at $(where standard "/RecommendModeGroup/ComboBox" 142 13)
@@ -236,21 +251,6 @@ performance_view="$(steady_shot host-performance-played)"
 open_menu_at $(where performance "/RecommendModeGroup/ComboBox" 142 13)
 choose_in_menu Up Return
 await shows_change "$performance_view" host-standard-again 10 130 700 400
-
-note "the window closes while step 1 is held: every note it started ends on the track"
-drain_track
-press_at $(where standard "${STEPS}0")
-check "the held step sounds" await track_has_ons 3
-host close-editor
-check "window closed" await has_no_window
-check "the held chord's notes were switched off" await track_is_quiet
-release
-drain_track
-
-note "the window opens again with the same content"
-host open-editor
-find_window
-check "step 1 still shows its chord" await step_1_holds_notes host-reopened
 
 note "the project is saved and reopened in a new instance"
 host save-state "$E2E_WORK/project-state.bin"
