@@ -83,7 +83,13 @@ await_app_window() {
     await has_window || { fail "no window opened"; return 1; }
     WINDOW="$(visible_windows | head -1)"
     await_window_width 1024 || { fail "the window never reached the editor's width"; return 1; }
+    give_window_the_keyboard
 }
+
+# The virtual display has no window manager, so nothing gives a new window, or the window a
+# closed menu leaves behind, the keyboard as a desktop does; without it JUCE takes the app for a
+# background one and closes a menu the moment it opens.
+give_window_the_keyboard() { xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true; }
 
 start_app() {
     "$E2E_APP" >"$E2E_WORK/app.log" 2>&1 &
@@ -141,6 +147,7 @@ choose_in_menu() { # choose_in_menu key...
     open="$(visible_windows | wc -l)"
     xdotool key "$@"
     await window_count_at_most $((open - 1)) || fail "the menu stayed open"
+    give_window_the_keyboard
 }
 
 # A drag in small steps, as a hand moves, so that drag-and-drop sees the pointer travel.

@@ -230,6 +230,9 @@ drain_track
 note "the window opens again with the same content"
 host open-editor
 find_window
+# The first click into the new window gives the plug-in the keyboard, as a user's click would;
+# until then the plug-in's menus close as they open (it takes itself for a background app).
+click_at $((EDITOR_X + 400)) $((EDITOR_Y + 12))
 check "step 1 still shows its chord" await step_1_holds_notes host-reopened
 
 note "Performance mode: chords played with recording on go into the chord stock and out to the host"

@@ -17,6 +17,9 @@ note "the window opens at 1024 x 800 with the keyboard along the bottom"
 start_app
 check "editor size" [ "$WIDTH" -ge 1024 -a "$HEIGHT" -ge 800 ]
 check "keyboard drawn (white key low on the strip)" editor_drawn
+# The pointer rests outside the window, so no tooltip is in the picture the later ones are
+# compared with.
+xdotool mousemove --sync $((X + WIDTH + 20)) $((Y + HEIGHT + 20))
 first="$(steady_shot opened)"
 
 note "the help overlay veils the editor, a click anywhere closes it"
