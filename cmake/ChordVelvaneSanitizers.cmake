@@ -58,14 +58,9 @@ function(_cv_targets_below dir result)
     set(${result} ${targets} PARENT_SCOPE)
 endfunction()
 
-# Gives every source file of ours (src, tests, tools) in every target the sanitizer options:
-# the JUCE module sources that targets take from JUCE's interface libraries are left as they are.
-# Call once, after every target is defined.
-function(cv_instrument_own_sources)
-    if(NOT CV_OWN_SOURCE_OPTIONS)
-        return()
-    endif()
-
+# Appends compile options to every source file of ours (src, tests, tools) in every target; the
+# JUCE module sources that targets take from JUCE's interface libraries are left as they are.
+function(cv_add_options_to_own_sources)
     _cv_targets_below("${PROJECT_SOURCE_DIR}" targets)
     foreach(target IN LISTS targets)
         get_target_property(type ${target} TYPE)
@@ -88,7 +83,14 @@ function(cv_instrument_own_sources)
 
         if(own_sources)
             set_property(SOURCE ${own_sources} TARGET_DIRECTORY ${target}
-                APPEND PROPERTY COMPILE_OPTIONS ${CV_OWN_SOURCE_OPTIONS})
+                APPEND PROPERTY COMPILE_OPTIONS ${ARGN})
         endif()
     endforeach()
+endfunction()
+
+# Gives our own sources the sanitizer options. Call once, after every target is defined.
+function(cv_instrument_own_sources)
+    if(CV_OWN_SOURCE_OPTIONS)
+        cv_add_options_to_own_sources(${CV_OWN_SOURCE_OPTIONS})
+    endif()
 endfunction()
