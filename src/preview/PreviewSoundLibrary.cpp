@@ -63,7 +63,7 @@ void PreviewSoundLibrary::prepareSounds()
 
 bool PreviewSoundLibrary::waitUntilReady (int timeoutMilliseconds) const
 {
-    return readyEvent.wait ((double) timeoutMilliseconds) && isReady();
+    return readyEvent.wait (timeoutMilliseconds) && isReady();
 }
 
 void PreviewSoundLibrary::installInto (NoteExclusiveSynthesiser& synth)

@@ -52,7 +52,7 @@ private:
     void prepareSounds();
 
     juce::ReferenceCountedArray<NoteExclusiveSound> sounds;
-    const juce::ReferenceCountedArray<NoteExclusiveSound> none;
+    const juce::ReferenceCountedArray<NoteExclusiveSound> none {};
     std::atomic<bool> ready { false };
     std::once_flag started;
     std::thread preparation;
