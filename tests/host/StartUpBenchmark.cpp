@@ -19,6 +19,7 @@
 #include <cstring>
 #include <map>
 #include <malloc.h>
+#include <time.h>
 
 #if JUCE_LINUX
 #include <X11/Xlib.h>
@@ -65,6 +66,15 @@ namespace
 
     double nowMs() { return juce::Time::getMillisecondCounterHiRes(); }
 
+    /** CPU time of the calling thread: unlike the wall clock, barely moved by other processes
+        competing for the cores, so it tells a step's own cost on a busy machine. */
+    double threadCpuMs()
+    {
+        timespec t {};
+        clock_gettime (CLOCK_THREAD_CPUTIME_ID, &t);
+        return (double) t.tv_sec * 1000.0 + (double) t.tv_nsec / 1.0e6;
+    }
+
     /** Prints the time and the memory a step added, as "name.ms", "name.rssMiB" and so on. */
     class Step
     {
@@ -77,8 +87,10 @@ namespace
         void finish()
         {
             const auto elapsed = nowMs() - start;
+            const auto cpuElapsed = threadCpuMs() - cpuStart;
             const auto after = Memory::now();
             std::cout << name << ".ms " << elapsed << "\n"
+                      << name << ".cpuMs " << cpuElapsed << "\n"
                       << name << ".rssMiB " << after.residentMiB - before.residentMiB << "\n"
                       << name << ".anonMiB " << after.anonymousMiB - before.anonymousMiB << "\n"
                       << name << ".fileMiB " << after.fileMiB - before.fileMiB << "\n"
@@ -89,6 +101,7 @@ namespace
         std::string name;
         Memory before = Memory::now();
         double start = nowMs();
+        double cpuStart = threadCpuMs();
     };
 
     juce::File vst3Bundle() { return juce::File (juce::File (CV_VST3_BUNDLE).getFullPathName()); }

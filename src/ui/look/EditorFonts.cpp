@@ -47,4 +47,11 @@ const EditorTypefaces& EditorTypefaces::get()
     return SharedTypefaces::getInstance()->faces;
 }
 
+juce::Typeface::Ptr EditorTypefaces::forDefaultSansSerif (const juce::Font& font)
+{
+    if (font.getTypefaceName() != juce::Font::getDefaultSansSerifFontName())
+        return nullptr;
+    return get().regular;
+}
+
 } // namespace chord_velvane::ui::simple

@@ -17,6 +17,12 @@ struct EditorTypefaces
     juce::Typeface::Ptr bold;
 
     static const EditorTypefaces& get();
+
+    /** The embedded regular face for a font that asks for the default sans-serif typeface,
+        otherwise null. A look answers this from getTypefaceForFont instead of setting a default
+        typeface: setting one clears JUCE's process-wide typeface and glyph caches, and the
+        editor makes dozens of looks. */
+    static juce::Typeface::Ptr forDefaultSansSerif (const juce::Font&);
 };
 
 /** The resource names of the two faces in the binary data. */

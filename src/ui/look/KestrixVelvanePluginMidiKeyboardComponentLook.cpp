@@ -16,9 +16,13 @@ KestrixVelvanePluginMidiKeyboardComponentLook::KestrixVelvanePluginMidiKeyboardC
     setColour (Keyboard::keyDownOverlayColourId, themeColour (colours::keyboard::keyDownOverlay));
     setColour (Keyboard::textLabelColourId, themeColour (colours::keyboard::textLabel));
     setColour (Keyboard::shadowColourId, themeColour (colours::keyboard::shadow));
+}
 
-    if (const auto& regular = EditorTypefaces::get().regular)
-        setDefaultSansSerifTypeface (regular);
+juce::Typeface::Ptr KestrixVelvanePluginMidiKeyboardComponentLook::getTypefaceForFont (const juce::Font& font)
+{
+    if (auto embedded = EditorTypefaces::forDefaultSansSerif (font))
+        return embedded;
+    return juce::LookAndFeel_V4::getTypefaceForFont (font);
 }
 
 } // namespace chord_velvane::ui::simple

@@ -12,6 +12,9 @@ class KestrixVelvanePluginMidiKeyboardComponentLook : public juce::LookAndFeel_V
 {
 public:
     KestrixVelvanePluginMidiKeyboardComponentLook();
+
+    /** The embedded Inter for the default sans-serif typeface. */
+    juce::Typeface::Ptr getTypefaceForFont (const juce::Font&) override;
 };
 
 } // namespace chord_velvane::ui::simple

@@ -7,8 +7,8 @@
 namespace chord_velvane::ui::simple
 {
 
-/** What every look class shares: JUCE's V4 look with the embedded Inter as its default
-    typeface (so text drawn by JUCE's own code uses it too) and a scaler whose reference is the
+/** What every look class shares: JUCE's V4 look that answers the embedded Inter for the
+    default sans-serif typeface, and a scaler whose reference is the
     component that owns the look, with that component's design width. Its labels (combo-box
     texts, slider values) are drawn by the editor's text-fit rule (textfit::drawLabel), so they
     shrink rather than lose letters. */
@@ -20,6 +20,7 @@ public:
     const LayoutScaler& getScaler() const noexcept { return scaler; }
 
     void drawLabel (juce::Graphics&, juce::Label&) override;
+    juce::Typeface::Ptr getTypefaceForFont (const juce::Font&) override;
 
 protected:
     LayoutScaler scaler;
