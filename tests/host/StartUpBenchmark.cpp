@@ -19,6 +19,7 @@
 #include <cstring>
 #include <map>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <time.h>
 
 #if JUCE_LINUX
@@ -65,6 +66,14 @@ namespace
     };
 
     double nowMs() { return juce::Time::getMillisecondCounterHiRes(); }
+
+    /** Page faults of the calling thread so far (first touches of memory and code). */
+    long threadPageFaults()
+    {
+        rusage usage {};
+        getrusage (RUSAGE_THREAD, &usage);
+        return usage.ru_minflt + usage.ru_majflt;
+    }
 
     /** CPU time of the calling thread: unlike the wall clock, barely moved by other processes
         competing for the cores, so it tells a step's own cost on a busy machine. */
@@ -397,9 +406,14 @@ int runStartUpProbe()
         audio.clear();
         juce::MidiBuffer midi;
         const auto start = nowMs();
+        const auto cpuStart = threadCpuMs();
+        const auto faultsBefore = threadPageFaults();
         first->processBlock (audio, midi);
+        const auto faults = threadPageFaults() - faultsBefore;
         const auto blockMs = nowMs() - start;
         std::cout << "first.firstBlock.us " << blockMs * 1000.0 << "\n"
+                  << "first.firstBlock.cpuUs " << (threadCpuMs() - cpuStart) * 1000.0 << "\n"
+                  << "first.firstBlock.pageFaults " << faults << "\n"
                   << "first.firstBlock.percentOfBlock " << blockMs / (1000.0 * blockSize / sampleRate) * 100.0 << "\n";
     }
 
