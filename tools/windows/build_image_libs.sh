@@ -11,7 +11,7 @@ deps="$PWD/build-win-deps"
 prefix="$(realpath -m "${1:-$deps/prefix}")"
 toolchain="$PWD/cmake/toolchains/x86_64-w64-mingw32.cmake"
 
-if [ -e "$prefix/lib/libpng16.a" ] && [ -e "$prefix/lib/libjpeg.a" ] && [ -e "$prefix/include/jconfig.h" ]; then
+if [ -e "$prefix/lib/libpng16.a" ] && [ -e "$prefix/lib/libjpeg.a" ] && [ -e "$prefix/include/jpegint.h" ]; then
     exit 0
 fi
 
@@ -50,6 +50,10 @@ jpeg_source="$(fetch_source libjpeg-turbo)"
 build_for_target png "$png_source" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
     -DSKIP_INSTALL_PROGRAMS=ON -DSKIP_INSTALL_FILES=ON
 build_for_target jpeg "$jpeg_source" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=0 -DWITH_TURBOJPEG=OFF
+
+# JUCE's JPEG loader uses the library's internal header too, which Debian's libjpeg-dev installs
+# as well.
+cp "$jpeg_source/jpegint.h" "$prefix/include/"
 
 # jconfig.h leaves out its `boolean` typedef when Windows' rpcndr.h has been seen, expecting that
 # header's; JUCE's JPEG loader includes the library inside its own namespace, where the typedef
