@@ -73,7 +73,7 @@ pass() { echo "PASS: $*"; }
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # Runs a Windows console program; its exit status passes through Wine.
-run_exe() { wine64 "$@"; }
+run_exe() { wine "$@"; }
 
 # A Unix path as the prefix's Windows programs see it (Wine maps / to Z:).
 windows_path() { printf 'Z:%s' "$1" | tr '/' '\\'; }

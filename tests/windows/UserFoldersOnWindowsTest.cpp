@@ -1,6 +1,6 @@
-// The user's files on Windows: the library and the MIDI export in Documents\KALVEN\
-// ChordVelvanePlugin, the settings in the roaming AppData's KALVEN\Chord Velvane Plugin, as the
-// shell names those folders. tools/run_windows_tests.sh runs this twice in one scratch Wine
+// The user's files on Windows, in the folders the shell names: the library and the MIDI export
+// in Documents, under KALVEN and ChordVelvanePlugin; the settings in the roaming AppData, under
+// KALVEN and "Chord Velvane Plugin". tools/run_windows_tests.sh runs this twice in one scratch Wine
 // prefix, as two starts of the plug-in: the first start writes the files
 // (--gtest_filter=FirstStart.*), the second reads them back (--gtest_filter=SecondStart.*), and
 // the script checks on the Linux side that they are in the prefix's Documents and AppData.
@@ -12,6 +12,7 @@
 #include "storage/UserFolders.h"
 #include "storage/UserSettingsFile.h"
 
+#include <juce_audio_basics/juce_audio_basics.h>
 #include <gtest/gtest.h>
 
 #include <windows.h>
