@@ -66,7 +66,7 @@ TEST (FirstStart, WritesTheLibraryTheSettingsAndTheExport)
     written.setName (sequenceName);
     written.getPage (0)->getStep (0)->setNotes ({ 60, 64, 67 });
     int id = 0;
-    ASSERT_TRUE (sequences.saveAs (written, sequences.getFirstId(), id));
+    ASSERT_FALSE (sequences.saveAs (written, sequences.getFirstId(), id)) << "another sequence has the name";
 
     EXPECT_TRUE (files.writeSequenceLibrary (sequences));
     EXPECT_TRUE (files.writeChordsetLibrary (chordsets));
