@@ -107,6 +107,9 @@ for file in "Documents/KALVEN/ChordVelvanePlugin/sequencer.xml" "Documents/KALVE
             "AppData/Roaming/KALVEN/Chord Velvane Plugin/UserSettings.xml"; do
     if [ -f "$user_folder/$file" ]; then pass "$file"; else fail "$file is not in the prefix's user folder"; fi
 done
+# The host-level tests start from a user without files of their own (the settings' large window
+# size would open the editor large).
+rm -rf "$user_folder/Documents/KALVEN" "$user_folder/AppData/Roaming/KALVEN"
 
 step "Host-level table on the installed VST3"
 vst3_folder="$WINEPREFIX/drive_c/Program Files/Common Files/VST3"
