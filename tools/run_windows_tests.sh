@@ -123,6 +123,9 @@ else
 fi
 unset CV_VST3_BINARY
 
+# The render tool, too, sees the user folders of the prefix: again a user without files.
+rm -rf "$user_folder/Documents/KALVEN" "$user_folder/AppData/Roaming/KALVEN"
+
 step "Text fit with Windows' text drawing"
 if run_exe "$render" --audit | tee "$results/audit.txt"; then pass "render_editor --audit"; else fail "render_editor --audit"; fi
 if run_exe "$ui_tests" --gtest_filter='*TextFit*'; then pass "EditorTextFitAudit tests"; else fail "EditorTextFitAudit tests"; fi
