@@ -14,10 +14,12 @@ set(CV_JUCE_DEFINITIONS
     JUCE_USE_MP3AUDIOFORMAT=0
     JUCE_USE_LAME_AUDIO_FORMAT=0
     JUCE_USE_WINDOWS_MEDIA_FORMAT=0
-    JUCE_JACK=1
-    JUCE_ALSA=1
     JUCE_MODAL_LOOPS_PERMITTED=1
     JUCE_STRICT_REFCOUNTEDPOINTER=1)
+if(UNIX AND NOT APPLE)
+    # Linux users expect JACK beside ALSA in the Standalone app.
+    list(APPEND CV_JUCE_DEFINITIONS JUCE_JACK=1 JUCE_ALSA=1)
+endif()
 
 set(CV_JUCE_MODULES
     juce::juce_core
@@ -47,10 +49,33 @@ function(cv_configure_juce_static_library target)
         INTERFACE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
     if(UNIX AND NOT APPLE)
         # System libraries the modules need on Linux (X11 headers are loaded at run time).
-        # Debian's de-bundled JUCE uses the system zlib, PNG and JPEG libraries.
+        target_link_libraries(${target} PUBLIC ${CMAKE_DL_LIBS} pthread rt)
+    endif()
+    cv_link_image_codecs(${target})
+endfunction()
+
+# Debian's de-bundled JUCE takes zlib, libpng and libjpeg from outside: on Linux the system's,
+# for Windows the static builds of tools/windows/build_image_libs.sh (in CV_WINDOWS_IMAGE_LIBS,
+# with MinGW's own zlib). An upstream JUCE checkout compiles its bundled copies instead.
+set(CV_WINDOWS_IMAGE_LIBS "${PROJECT_SOURCE_DIR}/build-win-deps/prefix" CACHE PATH
+    "Prefix of libpng and libjpeg built for Windows (tools/windows/build_image_libs.sh)")
+
+function(cv_link_image_codecs target)
+    if(CV_JUCE_PATH)
+        return()
+    endif()
+
+    if(WIN32)
+        foreach(library IN ITEMS png16 jpeg)
+            find_library(CV_WINDOWS_${library}_LIBRARY NAMES lib${library}.a
+                PATHS "${CV_WINDOWS_IMAGE_LIBS}/lib" NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+        endforeach()
+        target_include_directories(${target} SYSTEM PUBLIC "${CV_WINDOWS_IMAGE_LIBS}/include")
+        target_link_libraries(${target} PUBLIC ${CV_WINDOWS_png16_LIBRARY} ${CV_WINDOWS_jpeg_LIBRARY} z)
+    elseif(UNIX AND NOT APPLE)
         find_package(PkgConfig REQUIRED)
         pkg_check_modules(CV_SYSTEM_CODECS REQUIRED IMPORTED_TARGET zlib libpng libjpeg)
-        target_link_libraries(${target} PUBLIC PkgConfig::CV_SYSTEM_CODECS ${CMAKE_DL_LIBS} pthread rt)
+        target_link_libraries(${target} PUBLIC PkgConfig::CV_SYSTEM_CODECS)
     endif()
 endfunction()
 

@@ -3,6 +3,8 @@
 # when images or fonts are added, so the large sample sources need no recompiling then.
 file(GLOB CV_RESOURCE_SAMPLES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/resources/samples/*.wav")
 file(GLOB CV_RESOURCE_FONTS CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/resources/fonts/*.ttf")
+# The variable font is the source of the static faces the editor draws with (tools/generate_static_fonts.py).
+list(FILTER CV_RESOURCE_FONTS EXCLUDE REGEX "/InterVariableFont[^/]*\\.ttf$")
 file(GLOB CV_RESOURCE_IMAGES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/resources/images/*.png")
 set(CV_RESOURCE_FILES
     "${CMAKE_CURRENT_SOURCE_DIR}/resources/THIRD_PARTY_LICENSES.txt"

@@ -21,6 +21,7 @@
 #include "ui/audit/EditorTextFitAudit.h"
 #include "ui/editor/KestrixVelvanePluginAudioProcessorEditor.h"
 #include "ui/popups/PopupConfig.h"
+#include "support/ScratchHome.h"
 
 #include <cstdlib>
 #include <map>
@@ -67,30 +68,13 @@ bool parseOptions (int argc, char** argv, Options& options)
 class ScratchHome
 {
 public:
-    ScratchHome()
-    {
-        char pattern[] = "/tmp/cv-render-home-XXXXXX";
-        if (const char* created = ::mkdtemp (pattern))
-        {
-            folder = created;
-            ::setenv ("HOME", created, 1);
-            ::setenv ("XDG_CONFIG_HOME", (folder + "/.config").c_str(), 1);
-            ::setenv ("XDG_DATA_HOME", (folder + "/.local/share").c_str(), 1);
-            ::setenv ("XDG_DOCUMENTS_DIR", (folder + "/Documents").c_str(), 1);
-        }
-    }
+    ~ScratchHome() { home.remove(); }
 
-    ~ScratchHome()
-    {
-        if (!folder.empty())
-            juce::File (folder).deleteRecursively();
-    }
-
-    bool isReady() const noexcept { return !folder.empty(); }
-    juce::File getSettingsFolder() const { return juce::File (folder).getChildFile ("settings"); }
+    bool isReady() const noexcept { return home.isReady(); }
+    juce::File getSettingsFolder() const { return home.getFolder().getChildFile ("settings"); }
 
 private:
-    std::string folder;
+    chord_velvane::test::ScratchHome home { "cv-render-home" };
 };
 
 void writeLayout (const juce::Component& component, const juce::Component& window, const juce::String& parentPath,

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building and testing the plug-in need. Idempotent.
+#   tools/setup.sh             the Linux build and its tests
+#   tools/setup.sh --windows   also the Windows cross build (MinGW-w64) and its tests (Wine), and
+#                              the sources of the image libraries built for Windows
 set -euo pipefail
 
 packages=(
@@ -8,7 +11,7 @@ packages=(
     juce-modules-source juce-tools
     libgtest-dev libbenchmark-dev
     libjack-jackd2-dev libasound2-dev libfreetype-dev libfontconfig-dev
-    libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxcomposite-dev libxext-dev
+    libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev
     zlib1g-dev libpng-dev libjpeg-dev
     fonts-inter-variable python3-fonttools
     xvfb xauth x11-utils xdotool imagemagick
@@ -17,14 +20,54 @@ packages=(
     lilv-utils lv2-dev sordi
 )
 
+# MinGW-w64 (GCC 12, posix threads) and its zlib; Wine to run the Windows executables; dpkg-dev
+# to unpack the libpng and libjpeg-turbo sources that tools/windows/build_image_libs.sh builds.
+windows_packages=(
+    mingw-w64 libz-mingw-w64-dev
+    wine wine64
+    dpkg-dev
+)
+
+with_windows=false
+for argument in "$@"; do
+    case "$argument" in
+        --windows) with_windows=true ;;
+        *) echo "usage: tools/setup.sh [--windows]" >&2; exit 2 ;;
+    esac
+done
+$with_windows && packages+=("${windows_packages[@]}")
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+
+# `apt-get source` needs a deb-src entry; Debian's images ship only the binary one.
+source_entry=/etc/apt/sources.list.d/chord-velvane-sources.sources
+apt_needs_update=false
+if $with_windows && [ ! -e "$source_entry" ] && ! grep -rqs '^\(Types:.*deb-src\|deb-src \)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    $SUDO tee "$source_entry" >/dev/null <<'SOURCES'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: bookworm-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+    apt_needs_update=true
+fi
+
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
 
-if [ "${#missing[@]}" -gt 0 ]; then
-    SUDO=""
-    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+if [ "${#missing[@]}" -gt 0 ] || $apt_needs_update; then
     $SUDO apt-get update
+fi
+if [ "${#missing[@]}" -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi

@@ -3,6 +3,7 @@
 #include "model/FactoryChordsets.h"
 #include "model/ModelIdentifiers.h"
 #include "storage/GuardedXml.h"
+#include "storage/UserFolders.h"
 
 #include <set>
 
@@ -87,7 +88,7 @@ LibraryFiles::LibraryFiles (const juce::File& libraryFolder)
 
 juce::File LibraryFiles::getDefaultLibraryFolder()
 {
-    const auto documents = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
+    const auto documents = UserFolders::documents();
 
     if (documents == juce::File())
         return {};

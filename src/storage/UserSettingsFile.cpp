@@ -1,6 +1,7 @@
 #include "storage/UserSettingsFile.h"
 
 #include "storage/GuardedXml.h"
+#include "storage/UserFolders.h"
 
 namespace chord_velvane
 {
@@ -30,7 +31,7 @@ UserSettingsFile::UserSettingsFile (const juce::File& settingsFolder)
 
 juce::File UserSettingsFile::getDefaultSettingsFolder()
 {
-    const auto appData = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory);
+    const auto appData = UserFolders::applicationData();
 
     if (appData == juce::File())
         return {};

@@ -419,6 +419,7 @@ protected:
 
     void SetUp() override
     {
+        SKIP_UNLESS_BUILT (PluginFormat::lv2);
         HostWithTwoStates::SetUp();
         if (HasFatalFailure())
             return;

@@ -6,6 +6,7 @@
 #include "InteractiveHost.h"
 #include "LibraryFixture.h"
 #include "StartUpBenchmark.h"
+#include "support/ScratchHome.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <gtest/gtest.h>
@@ -84,18 +85,12 @@ int main (int argc, char** argv)
 
     const auto isStartUpProbe = argc > 1 && std::string (argv[1]) == "--startup-probe";
 
-    char pattern[] = "/tmp/cv-host-home-XXXXXX";
-    const char* folder = ::mkdtemp (pattern);
-    if (folder != nullptr)
-    {
-        ::setenv ("HOME", folder, 1);
-        ::setenv ("XDG_CONFIG_HOME", (std::string (folder) + "/.config").c_str(), 1);
-    }
+    const chord_velvane::test::ScratchHome home ("cv-host-home");
 
     ::testing::InitGoogleTest (&argc, argv);
     const juce::ScopedJuceInitialiser_GUI juceInitialiser;
 
-    if (folder == nullptr || !chord_velvane::host_test::library_fixture::write())
+    if (!home.isReady() || !chord_velvane::host_test::library_fixture::write())
     {
         std::cerr << "could not write the fixture library in "
                   << chord_velvane::host_test::library_fixture::libraryFolder().getFullPathName() << std::endl;
@@ -104,7 +99,7 @@ int main (int argc, char** argv)
 
     const auto result = isStartUpProbe ? chord_velvane::host_test::runStartUpProbe() : RUN_ALL_TESTS();
 
-    juce::File (folder).deleteRecursively();
+    home.remove();
 
     return result;
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace chord_velvane::host_test
 {
 
@@ -17,8 +19,26 @@ namespace
 
 const std::vector<PluginFormat>& builtFormats()
 {
+#if JUCE_PLUGINHOST_LV2
     static const std::vector<PluginFormat> formats { PluginFormat::vst3, PluginFormat::lv2 };
+#else
+    static const std::vector<PluginFormat> formats { PluginFormat::vst3 };
+#endif
     return formats;
+}
+
+bool isBuilt (PluginFormat format)
+{
+    const auto& formats = builtFormats();
+    return std::find (formats.begin(), formats.end(), format) != formats.end();
+}
+
+juce::File builtVst3Binary()
+{
+    // A run may host an installed copy instead: the Windows tests install the bundle in the
+    // VST3 folder of their Wine prefix, where the build's own path means nothing.
+    const auto installed = juce::SystemStats::getEnvironmentVariable ("CV_VST3_BINARY", {});
+    return juce::File (installed.isNotEmpty() ? installed : juce::String (CV_VST3_BINARY));
 }
 
 std::string nameOf (PluginFormat format)
@@ -48,6 +68,7 @@ namespace
         return format.createInstanceFromDescription (*types.getFirst(), sampleRate, blockSize, error);
     }
 
+#if JUCE_PLUGINHOST_LV2
     /** JUCE's LV2 hosting, made once per process: it reads the system's LV2 vocabularies when
         made, and then the build's LV2 folder only, never the user's ~/.lv2 (the tests' home
         folder is a scratch one anyway). */
@@ -62,16 +83,34 @@ namespace
         juce::ignoreUnused (searched);
         return format;
     }
+#endif
+
+    /** What JUCE's VST3 hosting takes: on Windows the module inside the bundle, elsewhere the
+        bundle itself. */
+    juce::String vst3ForHosting()
+    {
+#if JUCE_WINDOWS
+        return builtVst3Binary().getFullPathName();
+#else
+        return juce::File (CV_VST3_BUNDLE).getFullPathName(); // resolves the "../.."
+#endif
+    }
 } // namespace
 
 std::unique_ptr<juce::AudioPluginInstance> loadBuiltPlugin (PluginFormat format, juce::String& error, double sampleRate, int blockSize)
 {
     if (format == PluginFormat::lv2)
+    {
+#if JUCE_PLUGINHOST_LV2
         return createInstance (lv2Hosting(), CV_LV2_URI, sampleRate, blockSize, error);
+#else
+        error = "this build hosts no LV2 plug-ins";
+        return nullptr;
+#endif
+    }
 
     juce::VST3PluginFormat vst3;
-    const auto bundle = juce::File (CV_VST3_BUNDLE).getFullPathName(); // resolves the "../.."
-    return createInstance (vst3, bundle, sampleRate, blockSize, error);
+    return createInstance (vst3, vst3ForHosting(), sampleRate, blockSize, error);
 }
 
 void pumpMessages (int milliseconds)

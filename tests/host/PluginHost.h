@@ -18,7 +18,17 @@ enum class PluginFormat
     lv2,
 };
 
+/** The formats this build makes and hosts: VST3 and LV2 on Linux, VST3 on Windows. */
 const std::vector<PluginFormat>& builtFormats();
+bool isBuilt (PluginFormat);
+
+/** Skips a test of one format that this build does not make. */
+#define SKIP_UNLESS_BUILT(format)                                  \
+    if (!::chord_velvane::host_test::isBuilt (format))             \
+    GTEST_SKIP() << ::chord_velvane::host_test::nameOf (format) << " is not built here"
+
+/** The built VST3 module, inside its bundle (the .so on Linux, the .vst3 DLL on Windows). */
+juce::File builtVst3Binary();
 std::string nameOf (PluginFormat);
 void PrintTo (PluginFormat, std::ostream*);
 

@@ -61,7 +61,11 @@ protected:
 class HostedLv2Plugin : public HostedPlugin
 {
 protected:
-    void SetUp() override { load (PluginFormat::lv2); }
+    void SetUp() override
+    {
+        SKIP_UNLESS_BUILT (PluginFormat::lv2);
+        load (PluginFormat::lv2);
+    }
 };
 
 /** The one program, as JUCE's VST3 wrapper publishes it: a one-entry program list with the
@@ -97,7 +101,7 @@ TEST_F (HostedVst3Plugin, PublishesItsOneNamedProgram)
 TEST_F (HostedVst3Plugin, ItsFactoryNamesTheMakersWebsiteAndEmail)
 {
     juce::DynamicLibrary library;
-    const auto binary = juce::File (CV_VST3_BUNDLE).getChildFile ("Contents/x86_64-linux/ChordVelvanePlugin.so");
+    const auto binary = builtVst3Binary();
     ASSERT_TRUE (library.open (binary.getFullPathName()));
     using GetFactory = Steinberg::IPluginFactory* (*) ();
     const auto getFactory = reinterpret_cast<GetFactory> (library.getFunction ("GetPluginFactory"));

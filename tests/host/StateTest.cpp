@@ -299,6 +299,7 @@ TEST_P (HostLibrary, InstancesKeepTheirOwnKeysAndWorkingCopies)
 // uses both). Each keeps its own library, working copies and keys.
 TEST (HostBothFormats, InstancesOfBothFormatsInOneProcessKeepToThemselves)
 {
+    SKIP_UNLESS_BUILT (PluginFormat::lv2);
     HostedInstance vst3 { PluginFormat::vst3 };
     ASSERT_TRUE (vst3.isLoaded()) << vst3.getLoadError();
     HostedInstance lv2 { PluginFormat::lv2 };

@@ -1,26 +1,13 @@
 #include "support/TestEnvironment.h"
 
-#include <cstdlib>
-#include <sys/stat.h>
+#include "support/ScratchHome.h"
 
 namespace chord_velvane::test
 {
 
 void useScratchHomeFolder()
 {
-    char pattern[] = "/tmp/cv-test-home-XXXXXX";
-    if (const char* folder = ::mkdtemp (pattern))
-    {
-        ::setenv ("HOME", folder, 1);
-        ::setenv ("XDG_CONFIG_HOME", (std::string (folder) + "/.config").c_str(), 1);
-        ::setenv ("XDG_DATA_HOME", (std::string (folder) + "/.local/share").c_str(), 1);
-
-        // Test processes run in parallel: each gets its own temporary folder, so scratch
-        // folders picked by name in it cannot be shared (and deleted) by another process.
-        const auto temporary = std::string (folder) + "/tmp";
-        if (::mkdir (temporary.c_str(), 0700) == 0)
-            ::setenv ("TMPDIR", temporary.c_str(), 1);
-    }
+    const ScratchHome home ("cv-test-home", ScratchHome::Temporary::ownFolder);
 }
 
 ScratchFolder::ScratchFolder()

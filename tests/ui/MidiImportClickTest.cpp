@@ -8,7 +8,9 @@
 #include "support/OffscreenWindow.h"
 #include "ui/topbar/MidiInputArea.h"
 
+#if JUCE_LINUX
 #include <X11/Xlib.h>
+#endif
 
 namespace chord_velvane::test
 {
@@ -21,6 +23,7 @@ namespace
         errors are ignored from then on in this test process. */
     void ignoreXErrors()
     {
+#if JUCE_LINUX
         static const auto installed = []
         {
             XSetErrorHandler ([] (Display*, XErrorEvent*)
@@ -28,6 +31,7 @@ namespace
             return true;
         }();
         juce::ignoreUnused (installed);
+#endif
     }
 
     class MidiImportClickTest : public InstanceFixture

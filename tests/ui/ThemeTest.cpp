@@ -103,15 +103,14 @@ namespace
         EXPECT_EQ (&EditorTypefaces::get(), &first);
     }
 
-    TEST (EditorFonts, TheCommittedBoldFaceIsWhatItsGeneratorMakes)
+    TEST (EditorFonts, TheCommittedStaticFacesAreWhatTheirGeneratorMakes)
     {
         const juce::File source (CV_SOURCE_DIR);
-        const auto generator = source.getChildFile ("tools/generate_bold_font.py");
+        const auto generator = source.getChildFile ("tools/generate_static_fonts.py");
         chord_velvane::test::ScratchFolder scratch;
-        const auto output = scratch.getChildFile ("InterBold.ttf");
 
         juce::ChildProcess python;
-        if (!python.start (juce::StringArray { "/usr/bin/python3", generator.getFullPathName(), "--out", output.getFullPathName() }))
+        if (!python.start (juce::StringArray { "/usr/bin/python3", generator.getFullPathName(), "--out-dir", scratch.getFolder().getFullPathName() }))
             GTEST_SKIP() << "python3 is not available";
         const auto log = python.readAllProcessOutput();
         ASSERT_TRUE (python.waitForProcessToFinish (120000));
@@ -119,10 +118,13 @@ namespace
             GTEST_SKIP() << "python3-fonttools is not installed";
         ASSERT_EQ (python.getExitCode(), 0u) << log;
 
-        juce::MemoryBlock expected, actual;
-        source.getChildFile ("resources/fonts/InterBold.ttf").loadFileAsData (expected);
-        output.loadFileAsData (actual);
-        EXPECT_TRUE (expected == actual) << "resources/fonts/InterBold.ttf differs from the generator's output";
+        for (const auto* face : { "InterRegular.ttf", "InterBold.ttf" })
+        {
+            juce::MemoryBlock expected, actual;
+            source.getChildFile ("resources/fonts").getChildFile (face).loadFileAsData (expected);
+            scratch.getChildFile (face).loadFileAsData (actual);
+            EXPECT_TRUE (expected == actual) << "resources/fonts/" << face << " differs from the generator's output";
+        }
     }
 
 } // namespace

@@ -5,9 +5,9 @@
 namespace chord_velvane::ui::simple
 {
 
-/** The editor's embedded typeface, Inter: the variable font (its default instance, weight 400)
-    for plain text and a static bold instance made from it (tools/generate_bold_font.py),
-    because JUCE renders a variable font only at its default weight.
+/** The editor's embedded typeface, Inter: static regular (weight 400) and bold instances of
+    the variable font (tools/generate_static_fonts.py). JUCE renders a variable font only at its
+    default weight, and Windows' GDI slants that default instance.
 
     Both are created once per process, on first use, and shared by every scaler; JUCE's shutdown
     releases them. A missing resource gives a null pointer and the platform's default font. */
@@ -28,7 +28,7 @@ struct EditorTypefaces
 /** The resource names of the two faces in the binary data. */
 namespace fontResources
 {
-    constexpr const char* regular = "InterVariableFont_opszwght_ttf";
+    constexpr const char* regular = "InterRegular_ttf";
     constexpr const char* bold = "InterBold_ttf";
 } // namespace fontResources
 

@@ -49,12 +49,6 @@ void InformationWindow::linkToDocument (InformationHyperlinkButton& link, const 
     };
 }
 
-juce::File InformationWindow::folderOfThisBinary()
-{
-    // JUCE resolves this to the shared library that holds the code when it is a plug-in.
-    return juce::File::getSpecialLocation (juce::File::currentExecutableFile).getParentDirectory();
-}
-
 void InformationWindow::openInBrowser (const juce::File& document)
 {
     if (document.hasFileExtension ("html"))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/look/InformationWindowLook.h"
+#include "storage/UserFolders.h"
 #include "ui/popups/InformationHyperlinkButton.h"
 
 #include <functional>
@@ -23,11 +24,8 @@ public:
     using Opener = std::function<void (const juce::File&)>;
 
     /** Looks for the documents in `documentsFolder`, the folder of this binary unless given. */
-    explicit InformationWindow (juce::File documentsFolder = folderOfThisBinary(), Opener opener = openInBrowser);
+    explicit InformationWindow (juce::File documentsFolder = UserFolders::ofThisBinary(), Opener opener = openInBrowser);
     ~InformationWindow() override;
-
-    /** The folder of the binary that holds this code: the plug-in's .so/.dll, or the app. */
-    static juce::File folderOfThisBinary();
 
     /** The platform's browser (or text viewer) opens the file. */
     static void openInBrowser (const juce::File&);

@@ -3,6 +3,7 @@
 #include "ui/look/EditorImages.h"
 #include "ui/look/DrawingPrimitives.h"
 #include "midifile/MidiFileExport.h"
+#include "storage/UserFolders.h"
 #include "ui/look/ThemeColours.h"
 #include "ui/widgets/AccessibleControl.h"
 #include "ui/look/TextFit.h"
@@ -30,7 +31,7 @@ void MidiExportArea::chooseFileToExport()
 {
     // The sequence's name may hold characters a file name cannot.
     const auto name = juce::File::createLegalFileName (sequenceFocus.getWorkingSequence()->getName().trim());
-    const auto suggested = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory)
+    const auto suggested = UserFolders::documents()
                                .getChildFile ((name.isNotEmpty() ? name : juce::String ("Sequence")) + ".mid");
 
     chooser.choose (suggested, [this] (const juce::File& file)
