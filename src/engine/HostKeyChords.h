@@ -11,7 +11,7 @@ namespace chord_velvane
 
 /** What every host MIDI key plays at the moment: the note numbers of the chord its note-on
     triggers (none for keys that play nothing). A plain value the message thread builds from the
-    key maps and the current lists, and the audio thread reads to schedule a key's chord itself. */
+    key maps and the current lists, and the audio thread reads to play a key's chord itself. */
 struct HostKeyChords
 {
     static constexpr int numKeys = 128;
@@ -28,12 +28,13 @@ struct HostKeyChords
 
 using HostKeyChordPublisher = SnapshotPublisher<HostKeyChords>;
 
-/** One host key event, as the audio thread acts on it at the end of the block it arrived in. */
+/** One host key event, as the audio thread acts on it at the key's own sample. */
 struct HostKeyAction
 {
     NoteSourceTag source = nullptr;
     bool isNoteOn = false;
     HostKeyChords::Chord chord; // note-ons only
+    std::int32_t samplePosition = 0; // within the block it arrived in
 };
 
 /** The host key events of one block, in the order they came; reserved once, never allocating. */

@@ -15,10 +15,10 @@ namespace chord_velvane
 /** Hands host MIDI from the audio thread to listeners on the message thread.
 
     The audio thread puts each message into a fixed queue (nothing allocates, a full queue
-    refuses and counts) and asks the message thread to deliver; the message thread delivers the
-    messages of each block together, in order. Both sides count the messages, so a caller can
-    tell whether the message thread has caught up with everything handed over so far, and wait
-    for it (offline rendering only: real time never waits). */
+    refuses and counts); the message thread delivers the messages of each block together, in
+    order, when it polls (AudioEventPoller). Both sides count the messages, so a caller can tell
+    whether the message thread has caught up with everything handed over so far, and wait for it
+    (offline rendering only: real time never waits, and never wakes the message thread). */
 class MidiMessageBroadcaster : public Observable<MidiMessageBroadcaster>
     , private juce::AsyncUpdater
 {
@@ -38,9 +38,11 @@ public:
     // Audio thread
 
     /** Queues one message of the current block (long ones, such as system exclusive, are
-        dropped: no listener acts on them); false (and counted) when the queue is full. Call
-        askForDelivery afterwards. */
+        dropped: no listener acts on them); false (and counted) when the queue is full. */
     bool handOver (const juce::MidiMessageMetadata& message) noexcept;
+
+    /** Wakes the message thread to deliver now. Offline only: it posts a message, which real
+        time never does (there the message thread's poll collects the messages). */
     void askForDelivery() { triggerAsyncUpdate(); }
 
     /** Ends the current block: the messages handed over next belong to a new one. */

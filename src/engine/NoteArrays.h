@@ -54,43 +54,30 @@ private:
     std::vector<Element> elements;
 };
 
-/** The two note arrays shared by the message thread and the audio thread, and the one short
-    lock that guards every access to them. Under the lock nothing allocates and no other code
-    is called: the arrays never grow past the storage reserved here, and a note that would need
-    more is refused and counted instead. */
+/** The notes waiting to start and the notes sounding. The audio thread owns them: the message
+    thread's requests reach them through the bridge's command queue, so no lock is ever shared.
+    Nothing here allocates after construction: the arrays never grow past the storage reserved
+    here, and a note that would need more is refused and counted instead. */
 struct NoteArrays
 {
     /** Notes that may wait, or sound, at once. */
     static constexpr int noteLimit = 1024;
 
-    /** The most notes one block can start (sequencer steps and scheduled notes together). */
-    static constexpr int maxNewSoundingNotesPerBlock = noteLimit;
-
-    /** The audio thread checks a block's new notes against the limit before the message
-        thread may add note-offs of its own, so the sounding notes keep room for one block's
-        new notes beyond the limit. */
-    static constexpr int soundingCapacity = noteLimit + maxNewSoundingNotesPerBlock;
-
-    /** An upper bound on the note-ons and note-offs one block adds to its MidiBuffer (a step's
-        notes, the scheduled notes that start, every sounding note ending in phase 9 or after a
-        stop), and the bytes the buffer needs for them (a MidiBuffer stores a 32-bit position, a
-        16-bit size and the three message bytes per event). Reserving them before the lock is
-        taken keeps MidiBuffer::addEvent from reallocating under it. */
-    static constexpr int maxNoteEventsPerBlock = 6 + noteLimit + 2 * soundingCapacity;
+    /** An upper bound on the note-ons and note-offs one block adds to its MidiBuffer, and the
+        bytes the buffer needs for them (a MidiBuffer stores a 32-bit position, a 16-bit size and
+        the three message bytes per event). Reserving them up front keeps MidiBuffer::addEvent
+        from reallocating on the audio thread; a block that would need more refuses the notes
+        that do not fit (counted). */
+    static constexpr int maxNoteEventsPerBlock = 4 * noteLimit;
     static constexpr int midiBytesPerBlock = maxNoteEventsPerBlock * (int) (sizeof (juce::int32) + sizeof (juce::uint16) + 3);
 
     BoundedList<ScheduledNote> scheduled { noteLimit };
-    BoundedList<SoundingNote> sounding { soundingCapacity };
-    juce::SpinLock lock;
+    BoundedList<SoundingNote> sounding { noteLimit };
 
     /** Notes refused because there was no room for them; they never sounded. */
     std::atomic<int> refusedNotes { 0 };
 
-    bool hasRoomToSound (int newNotesThisBlock) const noexcept { return sounding.size() + newNotesThisBlock < noteLimit; }
     void refuse (int numNotes) noexcept { refusedNotes.fetch_add (numNotes, std::memory_order_relaxed); }
 };
-
-/** The notes started during one block, before they join the sounding notes. */
-using NewSoundingNotes = BoundedList<SoundingNote>;
 
 } // namespace chord_velvane

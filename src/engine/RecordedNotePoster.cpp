@@ -5,17 +5,6 @@
 namespace chord_velvane
 {
 
-RecordedNotePoster::RecordedNotePoster()
-{
-    // Creates the weak-reference master now, so posting from the audio thread never allocates it.
-    juce::WeakReference<RecordedNotePoster> warmUp (this);
-}
-
-RecordedNotePoster::~RecordedNotePoster()
-{
-    masterReference.clear();
-}
-
 int RecordedNotePoster::gateLengthFor (double lengthSteps) noexcept
 {
     if (!std::isfinite (lengthSteps))
@@ -25,16 +14,17 @@ int RecordedNotePoster::gateLengthFor (double lengthSteps) noexcept
     return juce::jlimit (shortestGateLength, longestGateLength, (int) rounded);
 }
 
-void RecordedNotePoster::post (int page, int step, int noteNumber, int velocity, double lengthSteps)
+void RecordedNotePoster::post (int page, int step, int noteNumber, int velocity, double lengthSteps) noexcept
 {
-    const auto gateLength = gateLengthFor (lengthSteps);
-    juce::WeakReference<RecordedNotePoster> target (this);
+    queue.push ({ page, step, noteNumber, velocity, gateLengthFor (lengthSteps) });
+}
 
-    juce::MessageManager::callAsync ([target, page, step, noteNumber, velocity, gateLength]
-                                     {
-        if (auto* poster = target.get())
-            if (poster->writer != nullptr)
-                poster->writer->writeRecordedNote (page, step, noteNumber, velocity, gateLength); });
+void RecordedNotePoster::deliverPending()
+{
+    queue.popAll ([this] (const RecordedNote& note)
+                  {
+        if (writer != nullptr)
+            writer->writeRecordedNote (note.page, note.step, note.noteNumber, note.velocity, note.gateLength); });
 }
 
 } // namespace chord_velvane

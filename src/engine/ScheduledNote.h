@@ -23,8 +23,8 @@ struct ScheduledNote
     std::int32_t kind = plainNoteKind;
     std::int32_t noteNumber = 0;
     std::int32_t velocity = 0; // only the low byte is used
-    double length = -1.0; // negative: held until released
-    double delay = 0.0; // 0 starts it in the next block
+    double length = -1.0; // negative: held until released; 0: ends one sample after it starts
+    double delay = 0.0; // steps from the start of the current block; 0 starts it on the block's first sample
 };
 
 } // namespace chord_velvane

@@ -3,35 +3,9 @@
 namespace chord_velvane
 {
 
-SequenceStateManager::SequenceStateManager()
+void SequenceStateManager::setHostPlaying (bool shouldBePlaying) noexcept
 {
-    // Creates the weak-reference master now, so posting from the audio thread never allocates it.
-    juce::WeakReference<SequenceStateManager> warmUp (this);
-}
-
-SequenceStateManager::~SequenceStateManager()
-{
-    masterReference.clear();
-}
-
-template <typename Callback>
-void SequenceStateManager::post (Callback&& callback)
-{
-    juce::WeakReference<SequenceStateManager> target (this);
-    juce::MessageManager::callAsync ([target, callback = std::forward<Callback> (callback)]
-                                     {
-        if (auto* manager = target.get())
-            manager->notify ([&] (Listener& l) { callback (l); }); });
-}
-
-//==============================================================================
-void SequenceStateManager::setHostPlaying (bool shouldBePlaying)
-{
-    if (hostPlaying.exchange (shouldBePlaying) == shouldBePlaying)
-        return;
-
-    post ([shouldBePlaying] (Listener& l)
-          { l.hostPlayingChanged (shouldBePlaying); });
+    hostPlaying = shouldBePlaying;
 }
 
 void SequenceStateManager::setPlayRequested (bool shouldPlay) noexcept
@@ -39,63 +13,57 @@ void SequenceStateManager::setPlayRequested (bool shouldPlay) noexcept
     playRequested = shouldPlay;
 }
 
-void SequenceStateManager::toggleRecording()
+void SequenceStateManager::start() noexcept
 {
-    const auto nowRecording = !recording.load();
-    recording = nowRecording;
-    post ([nowRecording] (Listener& l)
-          { l.recordingChanged (nowRecording); });
+    playing = true;
 }
 
-void SequenceStateManager::start()
-{
-    if (playing.exchange (true))
-        return;
-
-    post ([] (Listener& l)
-          { l.playingChanged (true); });
-}
-
-void SequenceStateManager::stop()
+void SequenceStateManager::stop() noexcept
 {
     playRequested = false;
     playing = false;
-    stepCounter = -1;
-    playingStep = -1;
-    pageOrderPosition = -1;
-    playingPage = -1;
-
-    post ([] (Listener& l)
-          {
-        l.playingChanged (false);
-        l.stepCounterChanged (-1);
-        l.playingStepChanged (-1); });
+    resetPositions();
 }
 
-void SequenceStateManager::resetPositions()
+void SequenceStateManager::resetPositions() noexcept
 {
     stepCounter = -1;
     playingStep = -1;
     pageOrderPosition = -1;
     playingPage = -1;
-
-    post ([] (Listener& l)
-          {
-        l.stepCounterChanged (-1);
-        l.playingStepChanged (-1); });
 }
 
-void SequenceStateManager::setPositions (int counter, int step, int orderPosition, int page)
+void SequenceStateManager::setPositions (int counter, int step, int orderPosition, int page) noexcept
 {
     stepCounter = counter;
     playingStep = step;
     pageOrderPosition = orderPosition;
     playingPage = page;
+}
 
-    post ([counter, step] (Listener& l)
-          {
-        l.stepCounterChanged (counter);
-        l.playingStepChanged (step); });
+void SequenceStateManager::toggleRecording()
+{
+    recording = !recording.load();
+    deliverChanges();
+}
+
+//==============================================================================
+void SequenceStateManager::deliverChanges()
+{
+    const Heard now { hostPlaying.load(), playing.load(), recording.load(),
+                      stepCounter.load(), playingStep.load(), playingPage.load() };
+    const auto before = std::exchange (heard, now);
+
+    if (now.hostPlaying != before.hostPlaying)
+        notify ([&] (Listener& l) { l.hostPlayingChanged (now.hostPlaying); });
+    if (now.playing != before.playing)
+        notify ([&] (Listener& l) { l.playingChanged (now.playing); });
+    if (now.recording != before.recording)
+        notify ([&] (Listener& l) { l.recordingChanged (now.recording); });
+    if (now.stepCounter != before.stepCounter)
+        notify ([&] (Listener& l) { l.stepCounterChanged (now.stepCounter); });
+    if (now.playingStep != before.playingStep || now.playingPage != before.playingPage)
+        notify ([&] (Listener& l) { l.playingStepChanged (now.playingStep); });
 }
 
 } // namespace chord_velvane

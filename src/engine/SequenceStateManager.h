@@ -15,8 +15,9 @@ namespace chord_velvane
 
     The audio thread writes the flags and positions; the message thread writes playRequested
     and recording (from the editor) and reads the rest. Everything is atomic, no lock is taken.
-    Listeners are always called on the message thread: every notification is posted, whichever
-    thread caused it, so the audio thread never calls a listener. */
+    Listeners are always called on the message thread, from deliverChanges, which compares what
+    the atomics hold now with what the listeners last heard: the audio thread only stores
+    values, it never posts or calls a listener. */
 class SequenceStateManager : public Observable<SequenceStateManager>
 {
 public:
@@ -29,8 +30,7 @@ public:
         virtual void playingStepChanged (int) {}
     };
 
-    SequenceStateManager();
-    ~SequenceStateManager();
+    SequenceStateManager() = default;
 
     bool isHostPlaying() const noexcept { return hostPlaying.load(); }
     bool isPlayRequested() const noexcept { return playRequested.load(); }
@@ -44,17 +44,28 @@ public:
     /** The preview synthesiser sounds only while this holds true; the SOUND button edits it. */
     juce::Value& getSoundOnValue() noexcept { return soundOn; }
 
-    void setHostPlaying (bool);
+    // Either thread; the listeners hear of the change at the next deliverChanges
+    void setHostPlaying (bool) noexcept;
     void setPlayRequested (bool) noexcept;
+    void start() noexcept;
+    void stop() noexcept;
+    void resetPositions() noexcept;
+    void setPositions (int counter, int step, int orderPosition, int page) noexcept;
+
+    /** Message thread: inverts `recording` and tells the listeners at once. */
     void toggleRecording();
-    void start();
-    void stop();
-    void resetPositions();
-    void setPositions (int counter, int step, int orderPosition, int page);
+
+    /** Message thread: tells the listeners what changed since they last heard, in the order of
+        the listener's callbacks. Changes that came and went in between are not replayed: the
+        listeners show the state, not its history. */
+    void deliverChanges();
 
 private:
-    template <typename Callback>
-    void post (Callback&& callback);
+    struct Heard
+    {
+        bool hostPlaying = false, playing = false, recording = false;
+        int stepCounter = -1, playingStep = -1, playingPage = -1;
+    };
 
     std::atomic<bool> hostPlaying { false };
     std::atomic<bool> playRequested { false };
@@ -65,8 +76,8 @@ private:
     std::atomic<std::int32_t> pageOrderPosition { 0 };
     std::atomic<std::int32_t> playingPage { -1 };
     juce::Value soundOn { juce::var (true) };
+    Heard heard; // message thread only
 
-    JUCE_DECLARE_WEAK_REFERENCEABLE (SequenceStateManager)
     JUCE_DECLARE_NON_COPYABLE (SequenceStateManager)
 };
 

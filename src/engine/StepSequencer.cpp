@@ -11,11 +11,22 @@ namespace
 {
     constexpr int stepsPerBar = 16;
     constexpr int lastNoteNumber = 127;
-}
+
+    // How far the host's position may stray from where the last block ended and still count as
+    // playing on (hosts round their positions); further is a jump: a loop, a relocation.
+    constexpr double continuityToleranceSamples = 64.0;
+    constexpr double largestContinuityToleranceSteps = 0.25;
+
+    int barCounterOf (juce::int64 stepIndex) noexcept
+    {
+        return (int) (stepIndex % stepsPerBar);
+    }
+} // namespace
 
 StepSequencer::StepSequencer (const Parts& partsToUse)
     : parts (partsToUse)
 {
+    parts.bridge.setRecordingHooks (this);
 }
 
 //==============================================================================
@@ -24,6 +35,8 @@ void StepSequencer::restartFromTop() noexcept
     parts.timing.positionSteps = 0.0;
     parts.timing.barStartSteps = 0.0;
     parts.timing.pingPongBackward = false;
+    lastStepIndex.reset();
+    expectedNextPosition.reset();
 }
 
 void StepSequencer::forgetPosition() noexcept
@@ -31,6 +44,8 @@ void StepSequencer::forgetPosition() noexcept
     parts.timing.positionSteps = -1.0;
     parts.timing.barStartSteps = -1.0;
     parts.timing.pingPongBackward = false;
+    lastStepIndex.reset();
+    expectedNextPosition.reset();
 }
 
 void StepSequencer::followTransport (const juce::Optional<juce::AudioPlayHead::PositionInfo>& position)
@@ -95,6 +110,83 @@ std::optional<double> StepSequencer::hostPositionSteps() const noexcept
     return *quarterNotes * 4.0;
 }
 
+void StepSequencer::beginBlock (const BlockClock& clock)
+{
+    blockStartElapsed = parts.timing.elapsedSteps;
+    pendingStepSample = BlockClock::never;
+
+    if (!parts.state.isPlaying())
+        return;
+
+    // The host's position when it reports one; else the sequencer's own clock runs on.
+    const auto hostSteps = hostPositionSteps();
+    const auto position = hostSteps.has_value() ? *hostSteps : parts.timing.positionSteps;
+    const auto tolerance = juce::jmin (largestContinuityToleranceSteps, continuityToleranceSamples * clock.stepsPerSample);
+    const auto continues = expectedNextPosition.has_value() && std::abs (position - *expectedNextPosition) <= tolerance;
+
+    blockStartPosition = position;
+    parts.timing.positionSteps = position;
+    findFirstStep (position, continues, clock);
+}
+
+void StepSequencer::findFirstStep (double position, bool continuesLastBlock, const BlockClock& clock) noexcept
+{
+    if (!std::isfinite (position))
+        return;
+
+    // After a start or a jump the step under the play head sounds at once, unless it is the
+    // step already sounding (a jump within the step).
+    const auto underPlayHead = (juce::int64) std::floor (position + 1.0e-9);
+    if (!continuesLastBlock && underPlayHead != lastStepIndex)
+    {
+        pendingStepIndex = underPlayHead;
+        pendingStepSample = 0;
+        return;
+    }
+
+    pendingStepIndex = lastStepIndex.has_value() && continuesLastBlock ? *lastStepIndex + 1 : underPlayHead + 1;
+    pendingStepSample = clock.sampleAt ((double) pendingStepIndex - position);
+}
+
+void StepSequencer::moveClockTo (int sample, const BlockClock& clock) noexcept
+{
+    const auto stepsIn = clock.stepsAt (sample);
+    parts.timing.elapsedSteps = blockStartElapsed + stepsIn;
+
+    if (parts.state.isPlaying() && blockStartPosition >= 0.0)
+        parts.timing.positionSteps = blockStartPosition + stepsIn;
+}
+
+void StepSequencer::startStepsDueBy (int sample, juce::MidiBuffer& midi, const BlockClock& clock)
+{
+    while (pendingStepSample <= sample && parts.state.isPlaying())
+    {
+        const auto stepSample = pendingStepSample;
+        const auto stepIndex = pendingStepIndex;
+
+        // Before the song's start (a host's count-in) no step plays.
+        if (stepIndex >= 0)
+            startStep (stepIndex, stepSample, midi, clock);
+
+        lastStepIndex = stepIndex;
+        pendingStepIndex = stepIndex + 1;
+        pendingStepSample = clock.sampleAt ((double) pendingStepIndex - blockStartPosition);
+        if (pendingStepSample <= stepSample)
+            pendingStepSample = stepSample + 1; // never two steps on one sample
+    }
+}
+
+void StepSequencer::endBlock (const BlockClock& clock) noexcept
+{
+    moveClockTo (clock.numSamples, clock);
+
+    if (parts.state.isPlaying() && blockStartPosition >= 0.0)
+        expectedNextPosition = parts.timing.positionSteps;
+    else
+        expectedNextPosition.reset();
+}
+
+//==============================================================================
 int StepSequencer::stepIndexFor (int counter, const RunningDirectionModeManager::Setting& direction) const noexcept
 {
     const auto backwards = direction.switchBack ? (direction.reverse != parts.timing.pingPongBackward)
@@ -103,30 +195,19 @@ int StepSequencer::stepIndexFor (int counter, const RunningDirectionModeManager:
     return order[(std::size_t) (backwards ? stepsPerBar - 1 - counter : counter)];
 }
 
-void StepSequencer::advanceStep (juce::MidiBuffer& midi, double blockSteps, NewSoundingNotes& newSoundingNotes)
+void StepSequencer::startStep (juce::int64 stepIndex, int sample, juce::MidiBuffer& midi, const BlockClock& clock)
 {
     auto& state = parts.state;
     auto& timing = parts.timing;
 
-    if (!state.isPlaying())
-        return;
-
-    const auto hostSteps = hostPositionSteps();
-    timing.positionSteps = hostSteps.has_value() ? *hostSteps : timing.positionSteps + blockSteps;
-
-    const auto position = timing.positionSteps;
-    if (!(position >= 0.0))
-        return;
-
-    const auto counter = (int) std::fmod (std::floor (position), (double) stepsPerBar);
-    if (counter == state.getStepCounter())
-        return;
+    const auto counter = barCounterOf (stepIndex);
+    const auto position = (double) stepIndex;
 
     // A host that jumps back (a loop, a relocation) starts a new bar as well, or the pages
     // would stop advancing until the position caught up with the old bar again.
     const auto newBar = position - timing.barStartSteps >= stepsPerBar || position < timing.barStartSteps;
     if (newBar)
-        timing.barStartSteps = juce::jmax (0.0, position - std::fmod (position, (double) stepsPerBar));
+        timing.barStartSteps = position - counter;
 
     const auto& sequence = parts.sequence.acquireLatest();
     const auto pageCount = juce::jlimit (1, PlaybackSequenceSnapshot::maxPages, (int) sequence.pageCount);
@@ -146,26 +227,22 @@ void StepSequencer::advanceStep (juce::MidiBuffer& midi, double blockSteps, NewS
     state.setPositions (counter, step, order.position, order.page);
 
     if (PlaybackSequenceSnapshot::isValidPosition (order.page, step))
-        startStepNotes (sequence.getStep (order.page, step), midi, newSoundingNotes);
+        startStepNotes (sequence.getStep (order.page, step), sample, midi, clock);
 
     bindPendingRecordings (order.page, step);
 }
 
-void StepSequencer::startStepNotes (const PlaybackSequenceSnapshot::Step& step, juce::MidiBuffer& midi,
-                                    NewSoundingNotes& newSoundingNotes)
+void StepSequencer::startStepNotes (const PlaybackSequenceSnapshot::Step& step, int sample, juce::MidiBuffer& midi,
+                                    const BlockClock& clock)
 {
     const auto noteCount = juce::jlimit (0, PlaybackSequenceSnapshot::maxNotesPerStep, (int) step.noteCount);
-    if (noteCount == 0)
-        return;
-
-    const juce::SpinLock::ScopedLockType lock (parts.notes.lock);
 
     for (int i = 0; i < noteCount; ++i)
     {
         const auto& note = step.notes[(std::size_t) i];
-        MidiMessageBridge::startNote (parts.notes, midi,
-                                      { parts.sequenceSource, plainNoteKind, note.noteNumber, (double) note.gateLength },
-                                      note.velocity, newSoundingNotes);
+        parts.bridge.startNote (sample, midi, clock,
+                                { parts.sequenceSource, plainNoteKind, note.noteNumber, note.velocity,
+                                  (double) juce::jmax (0, (int) note.gateLength), 0.0 });
     }
 }
 
@@ -205,11 +282,11 @@ void StepSequencer::chordTriggerStarted (const ScheduledNote& note)
         slot = unboundSlot;
     }
 
-    if (timing.positionSteps >= 0.0)
+    if (state.isPlaying() && timing.positionSteps >= 0.0)
     {
         // Played in the first half of a step it belongs to that step, later to the next one.
         const auto fraction = timing.positionSteps - std::floor (timing.positionSteps);
-        if (fraction <= 0.5)
+        if (fraction <= 0.5 && state.getPlayingStep() >= 0)
             slot = { true, velocity, state.getPlayingStep(), state.getPlayingPage(), timing.elapsedSteps, -1.0 };
         else
             slot = unboundSlot;
@@ -233,21 +310,8 @@ void StepSequencer::soundingNoteEnded (int noteNumber)
 
 void StepSequencer::finishRecording (RecordSlot& slot, int noteNumber, double lengthSteps) noexcept
 {
-    if (numFinishedRecordings < (int) finishedRecordings.size())
-        finishedRecordings[(std::size_t) numFinishedRecordings++] = { slot.page, slot.step, noteNumber, slot.velocity, lengthSteps };
-
+    parts.recordedNotes.post (slot.page, slot.step, noteNumber, slot.velocity, lengthSteps);
     slot.clear();
-}
-
-void StepSequencer::postFinishedRecordings()
-{
-    for (int i = 0; i < numFinishedRecordings; ++i)
-    {
-        const auto& r = finishedRecordings[(std::size_t) i];
-        parts.recordedNotes.post (r.page, r.step, r.noteNumber, r.velocity, r.lengthSteps);
-    }
-
-    numFinishedRecordings = 0;
 }
 
 //==============================================================================
@@ -256,20 +320,7 @@ void StepSequencer::cleanUpAfterStop (juce::MidiBuffer& midi, bool wasPlaying)
     if (!wasPlaying || parts.state.isPlaying())
         return;
 
-    {
-        const juce::SpinLock::ScopedLockType lock (parts.notes.lock);
-        auto& sounding = parts.notes.sounding;
-
-        for (int i = sounding.size(); --i >= 0;)
-        {
-            if (sounding.getReference (i).source != parts.sequenceSource)
-                continue;
-
-            midi.addEvent (MidiMessageBridge::makeNoteOff (sounding.getReference (i).noteNumber),
-                           MidiMessageBridge::noteOffSamplePosition);
-            sounding.remove (i);
-        }
-    }
+    parts.bridge.endNotesOf (parts.sequenceSource, 0, midi);
 
     for (auto& slot : parts.recordSlots)
         if (slot.active && !slot.isBound())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/BlockClock.h"
 #include "engine/MidiMessageBridge.h"
 #include "engine/PlaybackSequencePublisher.h"
 #include "engine/RecordSlot.h"
@@ -16,11 +17,15 @@ namespace chord_velvane
 {
 
 /** The sequencer's work inside the audio callback: following the host transport (or the play
-    button when the host is stopped), starting the notes of each new step, binding and finishing
-    live recordings, and cleaning up after a stop.
+    button when the host is stopped), starting each step at the sample where its sixteenth
+    begins, binding and finishing live recordings, and cleaning up after a stop.
+
+    A block is worked through in time order: beginBlock finds where the block lies on the
+    sequencer's timeline and the first step that starts in it; the processor moves the clock
+    from event to event (moveClockTo) and lets the due steps start (startStepsDueBy).
 
     It owns none of the state it works on: the timing, the record slots, the state and direction
-    managers and the note arrays belong to the processor. Audio thread only, apart from
+    managers and the note bridge belong to the processor. Audio thread only, apart from
     construction. */
 class StepSequencer : public MidiMessageBridge::RecordingHooks
 {
@@ -31,7 +36,7 @@ public:
         RunningDirectionModeManager& direction;
         SequencerTiming& timing;
         RecordSlots& recordSlots;
-        NoteArrays& notes;
+        MidiMessageBridge& bridge;
         PlaybackSequencePublisher& sequence;
         RecordedNotePoster& recordedNotes;
         NoteSourceTag sequenceSource; // tag of the notes the sequencer starts
@@ -43,42 +48,54 @@ public:
         while the host is not playing. `position` is empty when the host reports none. */
     void followTransport (const juce::Optional<juce::AudioPlayHead::PositionInfo>& position);
 
-    /** Moves the position on by one block; when a new step begins, its notes start (note-ons
-        into `midi`, sounding notes into `newSoundingNotes`) and pending recordings are bound
-        to it. */
-    void advanceStep (juce::MidiBuffer& midi, double blockSteps, NewSoundingNotes& newSoundingNotes);
-
-    /** After a stop: note-offs for every sequencer note still sounding, unbound recordings
-        dropped. */
+    /** After a stop: note-offs at the block's first sample for every sequencer note still
+        sounding, unbound recordings dropped. */
     void cleanUpAfterStop (juce::MidiBuffer& midi, bool wasPlaying);
 
-    /** Posts the recordings finished during this block to the message thread. Call without
-        the note lock. */
-    void postFinishedRecordings();
+    /** Where the block starts on the sequencer's timeline, and which step starts first in it:
+        the step under the play head after a start or a jump of the host's position, else the
+        next sixteenth. */
+    void beginBlock (const BlockClock&);
 
-    // Recording hooks, called by the note bridge after the note lock is released
+    /** The clock and the sequencer position at a sample of the block. */
+    void moveClockTo (int sample, const BlockClock&) noexcept;
+
+    /** Starts every step due at or before the sample, each at its own sample. */
+    void startStepsDueBy (int sample, juce::MidiBuffer& midi, const BlockClock&);
+
+    /** The sample where the next step starts, or BlockClock::never. */
+    int nextStepSample() const noexcept { return pendingStepSample; }
+
+    /** The clock and position at the block's end, where the next block takes over. */
+    void endBlock (const BlockClock&) noexcept;
+
+    // Recording hooks, called by the note bridge at the sample where it happens
     void chordTriggerStarted (const ScheduledNote&) override;
     void soundingNoteEnded (int noteNumber) override;
 
 private:
-    struct FinishedRecording
-    {
-        int page, step, noteNumber, velocity;
-        double lengthSteps;
-    };
-
     void restartFromTop() noexcept;
     void forgetPosition() noexcept;
     std::optional<double> hostPositionSteps() const noexcept;
+    void findFirstStep (double blockStartPosition, bool continuesLastBlock, const BlockClock&) noexcept;
+    void startStep (juce::int64 stepIndex, int sample, juce::MidiBuffer& midi, const BlockClock&);
     int stepIndexFor (int counter, const RunningDirectionModeManager::Setting&) const noexcept;
-    void startStepNotes (const PlaybackSequenceSnapshot::Step&, juce::MidiBuffer&, NewSoundingNotes&);
+    void startStepNotes (const PlaybackSequenceSnapshot::Step&, int sample, juce::MidiBuffer&, const BlockClock&);
     void bindPendingRecordings (int page, int step);
     void finishRecording (RecordSlot&, int noteNumber, double lengthSteps) noexcept;
 
     Parts parts;
     juce::Optional<juce::AudioPlayHead::PositionInfo> hostPosition;
-    std::array<FinishedRecording, 256> finishedRecordings {}; // at most two per note number per block
-    int numFinishedRecordings = 0;
+
+    // The block on the timeline, in steps
+    double blockStartElapsed = 0.0;
+    double blockStartPosition = -1.0;
+    std::optional<double> expectedNextPosition; // where this block ends, if it runs on undisturbed
+
+    // The sixteenth last started (counted from the song's start), and the one due next
+    std::optional<juce::int64> lastStepIndex;
+    juce::int64 pendingStepIndex = 0;
+    int pendingStepSample = BlockClock::never;
 
     JUCE_DECLARE_NON_COPYABLE (StepSequencer)
 };

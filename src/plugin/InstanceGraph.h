@@ -3,6 +3,7 @@
 #include "controller/HostKeyChordFeeder.h"
 #include "controller/MainController.h"
 #include "engine/AudioActivity.h"
+#include "engine/AudioEventPoller.h"
 #include "engine/HostKeyChords.h"
 #include "engine/MidiMessageBridge.h"
 #include "engine/MidiMessageBroadcaster.h"
@@ -85,7 +86,7 @@ struct InstanceGraph
     std::array<RootPolyStateManager, 2> pmFilters;
 
     // MIDI input, the working copies following the library selections, the host-saved state.
-    // What each host key plays is published for the audio thread, which schedules the notes.
+    // What each host key plays is published for the audio thread, which plays the notes.
     HostKeyChordPublisher hostKeyChords;
     MainController mainController { undoManager, chordsetArrayData, midiMessageBroadcaster, midiMessageBridge, hostKeyChords, chordsetDataFocusManager, stepDataFocusManager, chordRecommendModeManager, chordRecommendFilterManager, performanceModeRecommendManager, pageStateManager, { &pmPageStateManagers[0], &pmPageStateManagers[1] } };
     LibrarySelectionSync librarySelectionSync { sequenceDataList, sequenceDataSelector, sequenceDataFocusManager,
@@ -106,15 +107,17 @@ struct InstanceGraph
     SequencerTiming timing;
     AudioActivity audioActivity; // whether blocks run at all (a Standalone app may have no device)
 
-    NewSoundingNotes newSoundingNotes { NoteArrays::maxNewSoundingNotesPerBlock };
     HostKeyActions hostKeyActions { MidiMessageBroadcaster::queueCapacity };
     RecordSlots recordSlots;
     // The sequencer's notes carry the sequence focus manager (the holder of the working
     // sequence) as their source tag.
     StepSequencer stepSequencer { { sequenceStateManager, runningDirectionModeManager, timing, recordSlots,
-                                    noteArrays, playbackSequence, recordedNotePoster, &sequenceDataFocusManager } };
+                                    midiMessageBridge, playbackSequence, recordedNotePoster, &sequenceDataFocusManager } };
 
     NoteExclusiveSynthesiser previewSynth;
+
+    // What the audio thread hands over reaches the message thread here.
+    AudioEventPoller audioEventPoller { { midiMessageBroadcaster, sequenceStateManager, recordedNotePoster, midiMessageBridge } };
 
     JUCE_DECLARE_NON_COPYABLE (InstanceGraph)
 };

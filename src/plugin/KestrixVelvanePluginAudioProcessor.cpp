@@ -37,7 +37,7 @@ KestrixVelvanePluginAudioProcessor::KestrixVelvanePluginAudioProcessor (EditorFa
     completeStartUp();
     soundOnSwitch.referTo (graph.sequenceStateManager.getSoundOnValue());
     soundOnSwitch.addListener (this);
-    shortBlockMidi.ensureSize ((size_t) NoteArrays::midiBytesPerBlock);
+    sortedMidi.ensureSize ((size_t) NoteArrays::midiBytesPerBlock);
     messageThreadLock.reset();
 }
 
@@ -72,9 +72,10 @@ const juce::String KestrixVelvanePluginAudioProcessor::getName() const
     return pluginName;
 }
 
-void KestrixVelvanePluginAudioProcessor::prepareToPlay (double newSampleRate, int)
+void KestrixVelvanePluginAudioProcessor::prepareToPlay (double newSampleRate, int maximumExpectedSamplesPerBlock)
 {
     graph.timing.sampleRate = newSampleRate;
+    preparedBlockSize = juce::jmax (1, maximumExpectedSamplesPerBlock);
 
     graph.previewSynth.clearVoices();
     for (int i = 0; i < numPreviewVoices; ++i)
@@ -83,6 +84,11 @@ void KestrixVelvanePluginAudioProcessor::prepareToPlay (double newSampleRate, in
 
     preparedToPlay = true;
     requestPreviewSounds (graph.previewSynth.isSoundOn());
+
+    // Ready already (another instance asked first): the synthesiser has them from the start.
+    // The host does not process while it prepares, so the synthesiser is free to take them.
+    if (previewSoundsRequested && previewSounds->isReady())
+        graph.previewSynth.adoptSoundsIfNone (previewSounds->getSounds());
 }
 
 void KestrixVelvanePluginAudioProcessor::requestPreviewSounds (bool soundOn)
@@ -90,12 +96,10 @@ void KestrixVelvanePluginAudioProcessor::requestPreviewSounds (bool soundOn)
     if (!preparedToPlay || !soundOn)
         return;
 
+    // The audio thread adopts them once they are ready (adoptPreviewSoundsWhenReady): the
+    // message thread never touches the synthesiser while audio may run.
     previewSounds->prepareInBackground();
     previewSoundsRequested = true;
-
-    // Ready already (another instance asked first): the synthesiser has them from the start.
-    if (previewSounds->isReady())
-        graph.previewSynth.adoptSoundsIfNone (previewSounds->getSounds());
 }
 
 void KestrixVelvanePluginAudioProcessor::valueChanged (juce::Value& soundOn)
@@ -113,31 +117,31 @@ void KestrixVelvanePluginAudioProcessor::processBlock (juce::AudioBuffer<float>&
     const juce::ScopedNoDenormals noDenormals; // 1
     graph.audioActivity.blockProcessed();
 
+    const auto numSamples = buffer.getNumSamples();
     clearOutputsWithoutInput (buffer); // 2
-    handOffHostMidi (midi); // 3, 4
+    takeHostMidi (midi, numSamples); // 3, 4
 
-    if (buffer.getNumSamples() == 0)
-    {
-        // No time passes and no event fits; the keys' chords start in the next block.
-        actOnHostKeys();
+    // No time passes and no event fits; the keys' chords start on the next block's first sample.
+    if (numSamples == 0)
         return;
-    }
 
     const auto wasPlaying = graph.sequenceStateManager.isPlaying();
     followTransport(); // 5
-    const auto blockSteps = advanceClock (buffer.getNumSamples()); // 6
+    const auto clock = BlockClock::forTempo (numSamples, graph.timing.sampleRate, graph.timing.tempoBpm);
 
-    // Room for every note event of the block, so the phases that hold the note lock never make
-    // the buffer grow (hosts reuse their buffer, so this allocates at most once).
+    // Room for every note event of the block, so adding them never makes the buffer grow
+    // (hosts reuse their buffer, so this allocates at most once).
     midi.ensureSize ((size_t) NoteArrays::midiBytesPerBlock);
-    advanceStep (midi, blockSteps); // 7
-    runNotePhases (midi, blockSteps); // 8, 9, 10
-    actOnHostKeys();
-    cleanUpAfterStop (midi, wasPlaying); // 11
-    keepEventsInsideBlock (midi, buffer.getNumSamples());
-    renderPreview (buffer, midi); // 12
-    graph.stepSequencer.postFinishedRecordings();
+    graph.midiMessageBridge.beginBlock (midi, clock);
+    graph.stepSequencer.cleanUpAfterStop (midi, wasPlaying);
+    graph.stepSequencer.beginBlock (clock);
+    playNotes (midi, clock); // 6 to 11
+    graph.stepSequencer.endBlock (clock);
+    graph.midiMessageBridge.endBlock (clock);
+    graph.hostKeyActions.clearQuick();
+    putNoteOffsFirst (midi, sortedMidi);
 
+    renderPreview (buffer, midi); // 12
     buffer.applyGain (outputGain); // 13
 }
 
@@ -150,7 +154,7 @@ void KestrixVelvanePluginAudioProcessor::clearOutputsWithoutInput (juce::AudioBu
         buffer.clear (channel, 0, buffer.getNumSamples());
 }
 
-void KestrixVelvanePluginAudioProcessor::handOffHostMidi (juce::MidiBuffer& midi)
+void KestrixVelvanePluginAudioProcessor::takeHostMidi (juce::MidiBuffer& midi, int numSamples)
 {
     if (midi.isEmpty())
         return;
@@ -158,16 +162,15 @@ void KestrixVelvanePluginAudioProcessor::handOffHostMidi (juce::MidiBuffer& midi
     auto& broadcaster = graph.midiMessageBroadcaster;
     for (const auto metadata : midi)
     {
-        takeHostKey (metadata);
+        takeHostKey (metadata, numSamples);
         broadcaster.handOver (metadata);
     }
 
     broadcaster.endBlock();
-    broadcaster.askForDelivery();
     midi.clear();
 }
 
-void KestrixVelvanePluginAudioProcessor::takeHostKey (const juce::MidiMessageMetadata& metadata)
+void KestrixVelvanePluginAudioProcessor::takeHostKey (const juce::MidiMessageMetadata& metadata, int numSamples)
 {
     if (metadata.numBytes != 3)
         return;
@@ -178,7 +181,9 @@ void KestrixVelvanePluginAudioProcessor::takeHostKey (const juce::MidiMessageMet
     if (!isNoteOn && status != 0x80 && status != 0x90)
         return;
 
-    HostKeyAction action { graph.mainController.getKeySource (key), isNoteOn, {} };
+    // An event a host put past the block's end happens on its last sample.
+    const auto sample = juce::jlimit (0, juce::jmax (0, numSamples - 1), metadata.samplePosition);
+    HostKeyAction action { graph.mainController.getKeySource (key), isNoteOn, {}, sample };
 
     if (isNoteOn)
     {
@@ -210,18 +215,6 @@ void KestrixVelvanePluginAudioProcessor::catchUpWithHandedOverKeys()
     broadcaster.awaitDelivery (offlineCatchUpTimeoutMs);
 }
 
-void KestrixVelvanePluginAudioProcessor::actOnHostKeys()
-{
-    if (graph.hostKeyActions.isEmpty())
-        return;
-
-    {
-        const juce::SpinLock::ScopedLockType lock (graph.noteArrays.lock);
-        graph.midiMessageBridge.actOnHostKeys (graph.hostKeyActions);
-    }
-    graph.hostKeyActions.clearQuick();
-}
-
 void KestrixVelvanePluginAudioProcessor::followTransport()
 {
     auto* hostPlayHead = getPlayHead();
@@ -229,58 +222,103 @@ void KestrixVelvanePluginAudioProcessor::followTransport()
                                                                  : juce::Optional<juce::AudioPlayHead::PositionInfo>());
 }
 
-double KestrixVelvanePluginAudioProcessor::advanceClock (int numSamples)
+void KestrixVelvanePluginAudioProcessor::playNotes (juce::MidiBuffer& midi, const BlockClock& clock)
 {
-    const auto blockSteps = graph.timing.stepsForSamples (numSamples);
-    graph.timing.elapsedSteps += blockSteps;
-    return blockSteps;
-}
+    // From one event to the next, in time order: at each sample the notes due to end end, the
+    // step due starts, then the scheduled notes and the host keys of that sample.
+    auto& bridge = graph.midiMessageBridge;
+    auto& sequencer = graph.stepSequencer;
+    const auto& keys = graph.hostKeyActions;
+    int nextKey = 0;
 
-void KestrixVelvanePluginAudioProcessor::advanceStep (juce::MidiBuffer& midi, double blockSteps)
-{
-    graph.stepSequencer.advanceStep (midi, blockSteps, graph.newSoundingNotes);
-}
-
-void KestrixVelvanePluginAudioProcessor::runNotePhases (juce::MidiBuffer& midi, double blockSteps)
-{
-    bool anyNoteEnded = false;
+    for (int sample = 0;;)
     {
-        const juce::SpinLock::ScopedLockType lock (graph.noteArrays.lock);
-        graph.midiMessageBridge.startDueNotes (midi, blockSteps, graph.newSoundingNotes);
-        anyNoteEnded = graph.midiMessageBridge.stopFinishedNotes (midi, blockSteps);
-        graph.midiMessageBridge.appendNewSoundingNotes (graph.newSoundingNotes);
+        sequencer.moveClockTo (sample, clock);
+        bridge.endNotesDueBy (sample, midi, clock);
+        sequencer.startStepsDueBy (sample, midi, clock);
+        bridge.startScheduledNotesDueBy (sample, midi, clock);
+
+        for (; nextKey < keys.size() && keys.getReference (nextKey).samplePosition <= sample; ++nextKey)
+            actOnHostKey (keys.getReference (nextKey), sample, midi, clock);
+
+        auto next = juce::jmin (bridge.nextEventAfter (sample, clock), sequencer.nextStepSample());
+        if (nextKey < keys.size())
+            next = juce::jmin (next, (int) keys.getReference (nextKey).samplePosition);
+
+        if (next >= clock.numSamples)
+            break;
+
+        sample = juce::jmax (sample + 1, next);
+    }
+}
+
+void KestrixVelvanePluginAudioProcessor::actOnHostKey (const HostKeyAction& key, int sample, juce::MidiBuffer& midi,
+                                                      const BlockClock& clock)
+{
+    // The same as the message thread's trigger and release, at the key's own sample.
+    if (key.isNoteOn)
+        graph.midiMessageBridge.startHostKeyChord (sample, midi, clock, key.source, key.chord);
+    else
+        graph.midiMessageBridge.endNotesOf (key.source, sample, midi);
+}
+
+void KestrixVelvanePluginAudioProcessor::putNoteOffsFirst (juce::MidiBuffer& midi, juce::MidiBuffer& scratch)
+{
+    // At one sample every note-off goes before every note-on, so a chord played again at the
+    // sample where the last one ends is first switched off, then on. Events are added in time
+    // order, but within one sample a cut can add a note-off after a note-on.
+    bool needsSorting = false;
+    int lastSample = -1;
+    bool onSeenAtSample = false;
+
+    for (const auto metadata : midi)
+    {
+        if (metadata.samplePosition != lastSample)
+        {
+            lastSample = metadata.samplePosition;
+            onSeenAtSample = false;
+        }
+
+        const auto isOff = (metadata.data[0] & 0xf0) == 0x80;
+        if (isOff && onSeenAtSample)
+        {
+            needsSorting = true;
+            break;
+        }
+        onSeenAtSample = onSeenAtSample || !isOff;
     }
 
-    graph.midiMessageBridge.runRecordingHooks (graph.stepSequencer);
-
-    if (anyNoteEnded)
-        graph.midiMessageBridge.postFinishedSourcesCheck();
-}
-
-void KestrixVelvanePluginAudioProcessor::cleanUpAfterStop (juce::MidiBuffer& midi, bool wasPlaying)
-{
-    graph.stepSequencer.cleanUpAfterStop (midi, wasPlaying);
-}
-
-void KestrixVelvanePluginAudioProcessor::keepEventsInsideBlock (juce::MidiBuffer& midi, int numSamples)
-{
-    // Note-ons go to sample 1, after the note-offs at sample 0. A one-sample block has no sample
-    // 1: there its note-ons go to sample 0, still after the note-offs.
-    if (numSamples > MidiMessageBridge::noteOnSamplePosition || midi.isEmpty())
+    if (!needsSorting)
         return;
 
-    shortBlockMidi.clear();
-    for (const auto metadata : midi)
-        shortBlockMidi.addEvent (metadata.data, metadata.numBytes, juce::jmin (metadata.samplePosition, numSamples - 1));
+    scratch.clear();
+    for (auto start = midi.cbegin(); start != midi.cend();)
+    {
+        const auto sample = (*start).samplePosition;
+        auto end = start;
+        while (end != midi.cend() && (*end).samplePosition == sample)
+            ++end;
 
-    midi.clear();
-    midi.addEvents (shortBlockMidi, 0, -1, 0);
+        for (auto pass : { true, false })
+            for (auto it = start; it != end; ++it)
+                if ((((*it).data[0] & 0xf0) == 0x80) == pass)
+                    scratch.addEvent ((*it).data, (*it).numBytes, sample);
+
+        start = end;
+    }
+
+    midi.swapWith (scratch);
 }
 
 void KestrixVelvanePluginAudioProcessor::renderPreview (juce::AudioBuffer<float>& buffer, const juce::MidiBuffer& midi)
 {
     adoptPreviewSoundsWhenReady();
-    graph.previewSynth.renderNextBlock (buffer, midi, 0, buffer.getNumSamples());
+
+    // A host may send a block longer than it prepared us for (some do around buffer-size
+    // changes): the preview renders it in pieces no longer than the prepared size.
+    const auto piece = juce::jmax (1, preparedBlockSize.load());
+    for (int start = 0; start < buffer.getNumSamples(); start += piece)
+        graph.previewSynth.renderNextBlock (buffer, midi, start, juce::jmin (piece, buffer.getNumSamples() - start));
 }
 
 void KestrixVelvanePluginAudioProcessor::adoptPreviewSoundsWhenReady()

@@ -74,16 +74,13 @@ private:
 
     // processBlock phases, in the order they run
     void clearOutputsWithoutInput (juce::AudioBuffer<float>&) const;
-    void handOffHostMidi (juce::MidiBuffer&);
-    void takeHostKey (const juce::MidiMessageMetadata&);
+    void takeHostMidi (juce::MidiBuffer&, int numSamples);
+    void takeHostKey (const juce::MidiMessageMetadata&, int numSamples);
     void catchUpWithHandedOverKeys();
-    void actOnHostKeys();
     void followTransport();
-    double advanceClock (int numSamples);
-    void advanceStep (juce::MidiBuffer&, double blockSteps);
-    void runNotePhases (juce::MidiBuffer&, double blockSteps);
-    void cleanUpAfterStop (juce::MidiBuffer&, bool wasPlaying);
-    void keepEventsInsideBlock (juce::MidiBuffer&, int numSamples);
+    void playNotes (juce::MidiBuffer&, const BlockClock&);
+    void actOnHostKey (const HostKeyAction&, int sample, juce::MidiBuffer&, const BlockClock&);
+    static void putNoteOffsFirst (juce::MidiBuffer& midi, juce::MidiBuffer& scratch);
     void renderPreview (juce::AudioBuffer<float>&, const juce::MidiBuffer&);
     void adoptPreviewSoundsWhenReady();
 
@@ -112,10 +109,11 @@ private:
     juce::SharedResourcePointer<PreviewSoundLibrary> previewSounds;
     juce::Value soundOnSwitch;
     std::atomic<bool> preparedToPlay { false };
+    std::atomic<int> preparedBlockSize { 512 };
     std::atomic<bool> previewSoundsRequested { false };
 
-    // Audio thread: where a block too short for its note-ons is rebuilt (reserved up front)
-    juce::MidiBuffer shortBlockMidi;
+    // Audio thread: where a block's events are put in order when they need it (reserved up front)
+    juce::MidiBuffer sortedMidi;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KestrixVelvanePluginAudioProcessor)
 };

@@ -29,12 +29,21 @@ public:
 
     void noteOn (int midiChannel, int midiNoteNumber, float velocity) override;
 
+    /** The most voices a steal looks through (the preview uses 16). */
+    static constexpr int voiceCapacity = 64;
+
+    /** The framework's stealing rules (the oldest note first; the lowest and highest held notes
+        protected), chosen from a list on the stack instead of one the framework allocates and
+        guards with a lock on every steal. */
+    juce::SynthesiserVoice* findVoiceToSteal (juce::SynthesiserSound*, int midiChannel, int midiNoteNumber) const override;
+
     /** The most sounds the synthesiser holds without allocating. */
     static constexpr int soundCapacity = 32;
 
     /** Adds the sounds, if it has none yet. Safe on the audio thread: the room for them was
         made when the synthesiser was built, so nothing is allocated, and it takes only the
-        synthesiser's own lock, which rendering takes anyway. The caller keeps the sounds
+        synthesiser's own lock, which rendering takes anyway (call it where no other thread
+        renders: on the audio thread, or while the host prepares). The caller keeps the sounds
         alive for as long as the synthesiser, so none is ever deleted here. */
     void adoptSoundsIfNone (const juce::ReferenceCountedArray<NoteExclusiveSound>& newSounds) noexcept;
 

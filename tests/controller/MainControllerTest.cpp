@@ -1,4 +1,5 @@
 #include "plugin/KestrixVelvanePluginAudioProcessor.h"
+#include "support/BridgeBlocks.h"
 #include "model/editing/UndoConvention.h"
 #include "plugin/PluginState.h"
 #include "support/TestEnvironment.h"
@@ -45,8 +46,8 @@ protected:
     juce::Array<int> scheduledFor (int key)
     {
         juce::Array<int> notes;
+        test::takeBridgeRequests (graph.midiMessageBridge);
         auto& arrays = graph.midiMessageBridge.getNoteArrays();
-        const juce::SpinLock::ScopedLockType lock (arrays.lock);
         for (const auto& note : arrays.scheduled)
         {
             if (note.source == controller.getKeySource (key))
@@ -62,8 +63,8 @@ protected:
 
     int totalScheduled()
     {
+        test::takeBridgeRequests (graph.midiMessageBridge);
         auto& arrays = graph.midiMessageBridge.getNoteArrays();
-        const juce::SpinLock::ScopedLockType lock (arrays.lock);
         return arrays.scheduled.size();
     }
 

@@ -1,4 +1,5 @@
 #include "PanelFixture.h"
+#include "support/BridgeBlocks.h"
 
 #include "ui/chordstock/ChordStockButtonArea.h"
 #include "ui/sequence/StepButtonArea.h"
@@ -67,6 +68,7 @@ namespace
 
     TEST_F (ChordStockButtons, PressPlaysTheChordUntilRelease)
     {
+        takeBridgeRequests (graph().midiMessageBridge);
         auto& notes = graph().midiMessageBridge.getNoteArrays();
         Mouse::press (button (3));
 

@@ -1,5 +1,6 @@
 #include "PanelFixture.h"
 
+#include "support/BridgeBlocks.h"
 #include "ui/chordstock/ChordsetPreviewPlayer.h"
 
 namespace chord_velvane::test
@@ -8,21 +9,14 @@ namespace
 {
     using ui::simple::ChordsetPreviewPlayer;
 
-    /** Runs the bridge's audio phases over `steps` sixteenth steps, one step per block, then the
-        message thread's finished-sources check. */
+    /** Runs the bridge's audio side over `steps` sixteenth steps, one step per block of 100
+        samples, then the message thread's finished-sources delivery. */
     void runAudioSteps (MidiMessageBridge& bridge, int steps)
     {
         for (int i = 0; i < steps; ++i)
         {
-            juce::MidiBuffer midi;
-            NewSoundingNotes started { NoteArrays::maxNewSoundingNotesPerBlock };
-            {
-                const juce::SpinLock::ScopedLockType lock (bridge.getNoteArrays().lock);
-                bridge.startDueNotes (midi, 1.0, started);
-                bridge.stopFinishedNotes (midi, 1.0);
-                bridge.appendNewSoundingNotes (started);
-            }
-            bridge.checkFinishedSources();
+            runBridgeBlock (bridge, { 100, 0.01 });
+            bridge.deliverFinishedSources();
         }
     }
 

@@ -1,4 +1,5 @@
 #include "FocusableWindow.h"
+#include "support/BridgeBlocks.h"
 #include "SourceNotes.h"
 #include "UiTestSupport.h"
 
@@ -88,8 +89,8 @@ namespace
 
         bool anyNoteScheduled()
         {
+            chord_velvane::test::takeBridgeRequests (graph().midiMessageBridge);
             auto& arrays = graph().midiMessageBridge.getNoteArrays();
-            const juce::SpinLock::ScopedLockType lock (arrays.lock);
             return !arrays.scheduled.isEmpty();
         }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/MidiMessageBridge.h"
+#include "support/BridgeBlocks.h"
 
 namespace chord_velvane::test
 {
@@ -16,8 +16,8 @@ struct SourceNotes
 inline SourceNotes notesFromSource (MidiMessageBridge& bridge, const void* source)
 {
     SourceNotes result;
+    takeBridgeRequests (bridge);
     auto& arrays = bridge.getNoteArrays();
-    const juce::SpinLock::ScopedLockType lock (arrays.lock);
 
     for (const auto& note : arrays.scheduled)
         if (note.source == source)

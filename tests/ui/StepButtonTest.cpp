@@ -1,4 +1,5 @@
 #include "PanelFixture.h"
+#include "support/BridgeBlocks.h"
 
 #include "ui/chordstock/ChordStockButtonArea.h"
 #include "ui/sequence/StepButtonArea.h"
@@ -65,6 +66,7 @@ namespace
         undo().clearUndoHistory();
         Mouse::press (button (2));
 
+        takeBridgeRequests (graph().midiMessageBridge);
         const auto& scheduled = graph().midiMessageBridge.getNoteArrays().scheduled;
         ASSERT_EQ (scheduled.size(), 2);
         EXPECT_EQ (scheduled.getReference (0).kind, plainNoteKind);
