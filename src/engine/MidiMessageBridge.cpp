@@ -299,7 +299,8 @@ bool MidiMessageBridge::startNote (int sample, juce::MidiBuffer& midi, const Blo
     if (note.kind == chordTriggerKind)
         cutChordTriggers (note.source, sample, midi);
 
-    const auto remaining = note.length < 0.0 ? -1.0 : clock.stepsAt (sample) + note.length;
+    const auto held = note.length < 0.0;
+    const auto remaining = held ? 0.0 : clock.stepsAt (sample) + note.length;
 
     for (int i = notes.sounding.size(); --i >= 0;)
     {
@@ -314,6 +315,7 @@ bool MidiMessageBridge::startNote (int sample, juce::MidiBuffer& midi, const Blo
             sounding.source = note.source;
             sounding.kind = note.kind;
             sounding.remaining = remaining;
+            sounding.held = held;
             sounding.endSample = -1;
             return true;
         }
@@ -329,7 +331,7 @@ bool MidiMessageBridge::startNote (int sample, juce::MidiBuffer& midi, const Blo
 
     ++startsThisBlock;
     addEvent (makeNoteOn (note.noteNumber, note.velocity), sample, midi);
-    notes.sounding.add ({ note.source, note.kind, note.noteNumber, remaining, sample, -1 });
+    notes.sounding.add ({ note.source, note.kind, note.noteNumber, remaining, held, sample, -1 });
     return true;
 }
 
@@ -372,7 +374,10 @@ void MidiMessageBridge::endBlock (const BlockClock& clock)
     {
         // An end that fell past the block (a note started on its last sample) is due at once.
         if (note.endSample >= clock.numSamples)
+        {
             note.remaining = 0.0;
+            note.held = false;
+        }
         else if (!note.isHeld())
             note.remaining -= blockSteps;
 

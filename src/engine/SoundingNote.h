@@ -11,13 +11,14 @@ struct SoundingNote
     NoteSourceTag source = nullptr;
     std::int32_t kind = plainNoteKind;
     std::int32_t noteNumber = 0;
-    double remaining = -1.0; // steps left from the start of the current block; negative: held until released
+    double remaining = 0.0; // steps left from the start of the current block (<= 0: due at once), unless held
+    bool held = true; // until released
 
     // Sample positions within the current block (-1: none)
     std::int32_t startSample = -1; // where it started, when that was in this block
     std::int32_t endSample = -1; // where it was told to end (released or cut)
 
-    bool isHeld() const noexcept { return remaining < 0.0; }
+    bool isHeld() const noexcept { return held; }
 };
 
 } // namespace chord_velvane

@@ -12,8 +12,8 @@ namespace
 {
 
 /** One plug-in instance, its keys played through processBlock in an offline render run on the
-    message thread: the block schedules a key's chord (to start in the next block) and the
-    message thread's side of the keys is delivered at once. */
+    message thread: the block plays a key's chord from the key's own sample and the message
+    thread's side of the keys is delivered at once. */
 class MainControllerTest : public ::testing::Test
 {
 protected:
@@ -22,50 +22,60 @@ protected:
     MainController& controller = graph.mainController;
     StepDataFocusManager& focus = graph.stepDataFocusManager;
 
-    void sendFromHost (std::initializer_list<juce::MidiMessage> messages)
+    /** One block with the messages (at sample 0, or at the samples given); returns what it sent. */
+    juce::MidiBuffer sendFromHost (std::initializer_list<juce::MidiMessage> messages, std::initializer_list<int> samples = {})
     {
         juce::MidiBuffer midi;
+        auto sample = samples.begin();
         for (const auto& message : messages)
-            midi.addEvent (message, 0);
-        runBlock (midi);
+            midi.addEvent (message, sample != samples.end() ? *sample++ : 0);
+        const auto sent = runBlock (midi);
         graph.midiMessageBroadcaster.deliverPending();
+        return sent;
     }
 
-    void press (int key, int channel = 1)
+    juce::MidiBuffer press (int key, int channel = 1)
     {
-        sendFromHost ({ juce::MidiMessage::noteOn (channel, key, (juce::uint8) 90) });
+        return sendFromHost ({ juce::MidiMessage::noteOn (channel, key, (juce::uint8) 90) });
     }
 
-    void release (int key, int channel = 1, bool asZeroVelocityNoteOn = false)
+    juce::MidiBuffer release (int key, int channel = 1, bool asZeroVelocityNoteOn = false)
     {
-        sendFromHost ({ asZeroVelocityNoteOn ? juce::MidiMessage::noteOn (channel, key, (juce::uint8) 0)
-                                             : juce::MidiMessage::noteOff (channel, key) });
+        return sendFromHost ({ asZeroVelocityNoteOn ? juce::MidiMessage::noteOn (channel, key, (juce::uint8) 0)
+                                                    : juce::MidiMessage::noteOff (channel, key) });
     }
 
-    /** Note numbers scheduled for input key k, in scheduling order. */
-    juce::Array<int> scheduledFor (int key)
+    /** Note numbers sounding from input key k (held chord triggers), in ascending order. */
+    juce::Array<int> soundingFrom (int key)
     {
         juce::Array<int> notes;
-        test::takeBridgeRequests (graph.midiMessageBridge);
-        auto& arrays = graph.midiMessageBridge.getNoteArrays();
-        for (const auto& note : arrays.scheduled)
+        for (const auto& note : graph.midiMessageBridge.getNoteArrays().sounding)
         {
             if (note.source == controller.getKeySource (key))
             {
                 EXPECT_EQ (note.kind, chordTriggerKind);
-                EXPECT_EQ (note.velocity, 100);
-                EXPECT_LT (note.length, 0.0);
+                EXPECT_TRUE (note.isHeld());
                 notes.add (note.noteNumber);
             }
         }
+        notes.sort();
         return notes;
     }
 
-    int totalScheduled()
+    static juce::Array<int> sorted (juce::Array<int> notes)
     {
-        test::takeBridgeRequests (graph.midiMessageBridge);
-        auto& arrays = graph.midiMessageBridge.getNoteArrays();
-        return arrays.scheduled.size();
+        notes.sort();
+        return notes;
+    }
+
+    int totalSounding() { return graph.midiMessageBridge.getNoteArrays().sounding.size(); }
+
+    static int countOffs (const juce::MidiBuffer& midi)
+    {
+        int offs = 0;
+        for (const auto event : midi)
+            offs += event.getMessage().isNoteOff() ? 1 : 0;
+        return offs;
     }
 
     /** Runs a block: starts the scheduled notes and returns what the block sent. */
@@ -104,20 +114,21 @@ TEST_F (MainControllerTest, StockKeysPlayTheirSlotOnAnyChannelAndFocusIt)
     {
         for (const int key : { 48, 50, 60 })
         {
-            press (key, channel);
-            EXPECT_EQ (scheduledFor (key), stockSlot (key - 48)->getNoteNumbers()) << key;
+            for (const auto event : press (key, channel))
+                EXPECT_EQ (event.getMessage().getVelocity(), 100);
+            EXPECT_EQ (soundingFrom (key), sorted (stockSlot (key - 48)->getNoteNumbers())) << key;
             ASSERT_EQ (focus.getFocusList().size(), 1u);
             EXPECT_EQ (focus.getFocusList().front(), stockSlot (key - 48));
-            graph.midiMessageBridge.cancel (controller.getKeySource (key));
+            release (key, channel);
         }
     }
 }
 
-TEST_F (MainControllerTest, AnEmptyStockSlotSchedulesNothingButTakesTheFocus)
+TEST_F (MainControllerTest, AnEmptyStockSlotPlaysNothingButTakesTheFocus)
 {
     stockSlot (12)->clear();
     press (60);
-    EXPECT_EQ (totalScheduled(), 0);
+    EXPECT_EQ (totalSounding(), 0);
     EXPECT_EQ (focus.getFocusList().front(), stockSlot (12));
 }
 
@@ -129,12 +140,12 @@ TEST_F (MainControllerTest, KeysOutsideTheStandardMapDoNothing)
         press (key);
         release (key);
     }
-    EXPECT_EQ (totalScheduled(), 0);
+    EXPECT_EQ (totalSounding(), 0);
     EXPECT_EQ (focus.getFocusList(), focusBefore);
     EXPECT_EQ (focus.getOverride(), nullptr);
 
     sendFromHost ({ juce::MidiMessage::controllerEvent (1, 64, 127), juce::MidiMessage::pitchWheel (1, 0) });
-    EXPECT_EQ (totalScheduled(), 0);
+    EXPECT_EQ (totalSounding(), 0);
 }
 
 TEST_F (MainControllerTest, RecommendationKeysPlayTheCurrentPageAndSetTheOverride)
@@ -146,16 +157,15 @@ TEST_F (MainControllerTest, RecommendationKeysPlayTheCurrentPageAndSetTheOverrid
     graph.undoManager->beginNewTransaction ("Test: Before The Key");
     press (74);
     const auto item = list.getRecommendedChord (2);
-    EXPECT_EQ (scheduledFor (74), item->getNoteNumbers());
+    EXPECT_EQ (soundingFrom (74), sorted (item->getNoteNumbers()));
     EXPECT_EQ (focus.getOverride(), item);
     EXPECT_EQ (graph.undoManager->getCurrentTransactionName(), MainController::noteOnTransactionName);
 
     runBlock();
-    release (74, 1, true);
+    const auto offs = release (74, 1, true);
     EXPECT_EQ (graph.undoManager->getCurrentTransactionName(), TransactionNames::emptyTransaction);
     EXPECT_EQ (focus.getOverride(), nullptr);
-    const auto offs = runBlock();
-    EXPECT_EQ (offs.getNumEvents(), item->getNumNotes());
+    EXPECT_EQ (countOffs (offs), item->getNumNotes());
 }
 
 TEST_F (MainControllerTest, ReleasingAfterAnotherChordTookTheOverrideKeepsTheNewerOne)
@@ -187,7 +197,7 @@ TEST_F (MainControllerTest, PageKeysTurnTheStandardPagesAndDropAnOverrideFromTha
     EXPECT_EQ (focus.getOverride(), nullptr);
 
     press (73); // item 32 + 1
-    EXPECT_EQ (scheduledFor (73), list.getRecommendedChord (33)->getNoteNumbers());
+    EXPECT_EQ (soundingFrom (73), sorted (list.getRecommendedChord (33)->getNoteNumbers()));
     press (69);
     EXPECT_EQ (pages.getCurrentPage(), 0);
 }
@@ -213,7 +223,7 @@ TEST_F (MainControllerTest, PerformanceMapPlaysBothPanesAndPagesTheInactiveOne)
     // A left chord fills the right pane, which becomes the active one...
     press (72);
     const auto leftChord = performance.getPerformanceChord (0, 0);
-    EXPECT_EQ (scheduledFor (72), leftChord->getNoteNumbers());
+    EXPECT_EQ (soundingFrom (72), sorted (leftChord->getNoteNumbers()));
     EXPECT_EQ (focus.getOverride(), leftChord);
     ASSERT_EQ (performance.getActivePane(), 1);
 
@@ -223,14 +233,14 @@ TEST_F (MainControllerTest, PerformanceMapPlaysBothPanesAndPagesTheInactiveOne)
     EXPECT_EQ (focus.getOverride(), nullptr);
 
     press (73); // left item 16 + 1
-    EXPECT_EQ (scheduledFor (73), performance.getPerformanceChord (0, 17)->getNoteNumbers());
+    EXPECT_EQ (soundingFrom (73), sorted (performance.getPerformanceChord (0, 17)->getNoteNumbers()));
     ASSERT_EQ (performance.getActivePane(), 1);
     ASSERT_GT (performance.getNumShown (1), 1);
 
     // The right pane's keys play from its current page; then the left pane is the active one.
     press (97);
     const auto rightChord = performance.getPerformanceChord (1, rightPages.getCurrentPage() * 16 + 1);
-    EXPECT_EQ (scheduledFor (97), rightChord->getNoteNumbers());
+    EXPECT_EQ (soundingFrom (97), sorted (rightChord->getNoteNumbers()));
     EXPECT_EQ (focus.getOverride(), rightChord);
     ASSERT_EQ (performance.getActivePane(), 0);
 
@@ -241,7 +251,7 @@ TEST_F (MainControllerTest, PerformanceMapPlaysBothPanesAndPagesTheInactiveOne)
     for (const int key : { 88, 95, 112 })
     {
         press (key);
-        EXPECT_TRUE (scheduledFor (key).isEmpty()) << key;
+        EXPECT_TRUE (soundingFrom (key).isEmpty()) << key;
     }
 }
 
@@ -259,7 +269,7 @@ TEST_F (MainControllerTest, EachKeyOfAnOfflineBlockPlaysFromTheListsTheKeysBefor
     sendFromHost ({ juce::MidiMessage::noteOn (1, 72, (juce::uint8) 90), juce::MidiMessage::noteOn (1, 96, (juce::uint8) 90) });
     const auto rightChord = performance.getPerformanceChord (1, 0);
     ASSERT_GT (rightChord->getNumNotes(), 0);
-    EXPECT_EQ (scheduledFor (96), rightChord->getNoteNumbers());
+    EXPECT_EQ (soundingFrom (96), sorted (rightChord->getNoteNumbers()));
     EXPECT_EQ (focus.getOverride(), rightChord);
 }
 
@@ -274,29 +284,26 @@ TEST_F (MainControllerTest, ARecommendationKeyHeldAcrossAModeChangeIsStillReleas
     runBlock();
 
     graph.chordRecommendModeManager.setMode (ChordRecommendModeManager::performanceMode);
-    release (90);
-
-    int offs = 0;
-    for (const auto event : runBlock())
-        offs += event.getMessage().isNoteOff() ? 1 : 0;
-    EXPECT_EQ (offs, item->getNumNotes());
+    EXPECT_EQ (countOffs (release (90)), item->getNumNotes());
     EXPECT_NE (focus.getOverride(), item);
 }
 
-TEST_F (MainControllerTest, ANoteOnAndOffInOneBatchLeaveTheChordSoundingUntilCut)
+TEST_F (MainControllerTest, ANoteOnAndOffInOneBlockPlayTheChordFromThePressToTheRelease)
 {
-    sendFromHost ({ juce::MidiMessage::noteOn (1, 48, (juce::uint8) 100), juce::MidiMessage::noteOff (1, 48) });
-    const auto ons = runBlock();
-    EXPECT_EQ (ons.getNumEvents(), stockSlot (0)->getNumNotes());
+    const auto sent = sendFromHost ({ juce::MidiMessage::noteOn (1, 48, (juce::uint8) 100), juce::MidiMessage::noteOff (1, 48) },
+                                    { 10, 300 });
+    const auto numNotes = stockSlot (0)->getNumNotes();
+    ASSERT_EQ (sent.getNumEvents(), 2 * numNotes);
 
-    EXPECT_EQ (runBlock().getNumEvents(), 0); // held: the release came before the notes sounded
-
-    press (49);
-    const auto cut = runBlock();
-    int offs = 0;
-    for (const auto event : cut)
-        offs += event.getMessage().isNoteOff() ? 1 : 0;
-    EXPECT_GE (offs, stockSlot (0)->getNumNotes());
+    int event = 0;
+    for (const auto metadata : sent)
+    {
+        const auto isOn = event++ < numNotes;
+        EXPECT_EQ (metadata.getMessage().isNoteOn(), isOn);
+        EXPECT_EQ (metadata.samplePosition, isOn ? 10 : 300);
+    }
+    EXPECT_EQ (totalSounding(), 0);
+    EXPECT_EQ (runBlock().getNumEvents(), 0);
 }
 
 TEST_F (MainControllerTest, ChangingTheSequenceThenUndoingRestoresSelectionAndContentInOneStep)

@@ -1,6 +1,6 @@
-// Chords played by host keys start at sample 1 of the block after the key, whatever the message
-// thread does: in real time the audio thread schedules them without it, offline each key first
-// lets it catch up with the keys before.
+// Chords played by host keys start at the key's own sample and end at the release's, whatever
+// the message thread does: in real time the audio thread plays them without it, offline each key
+// first lets it catch up with the keys before.
 
 #include "plugin/KestrixVelvanePluginAudioProcessor.h"
 #include "support/TestEnvironment.h"
@@ -89,13 +89,13 @@ protected:
 
     static std::vector<Event> expectedPressAndRelease (const juce::Array<int>& chord)
     {
-        // Key in block 0, its chord at sample 1 of block 1; release in block 2, offs at sample 0 of
-        // block 3.
+        // Key at sample 5 of block 0, its chord there too; release at sample 100 of block 2, the
+        // note-offs there too.
         std::vector<Event> events;
         for (int i = chord.size(); --i >= 0;)
-            events.push_back ({ 1, true, chord[i], 1 });
+            events.push_back ({ 0, true, chord[i], 5 });
         for (int i = chord.size(); --i >= 0;)
-            events.push_back ({ 3, false, chord[i], 0 });
+            events.push_back ({ 2, false, chord[i], 100 });
         return events;
     }
 
@@ -118,7 +118,7 @@ struct KeyCase
     int key;
 };
 
-TEST_F (HostKeyTiming, InRealTimeChordsStartInTheNextBlockWhileTheMessageThreadNeverRuns)
+TEST_F (HostKeyTiming, InRealTimeChordsStartAtTheKeysSampleWhileTheMessageThreadNeverRuns)
 {
     const KeyCase cases[] = {
         { ChordRecommendModeManager::standardMode, 48 },
@@ -189,8 +189,8 @@ TEST_F (HostKeyTiming, OfflineOnAnotherThreadEveryKeyPlaysWhatItPlaysOnTheMessag
     int chordsStarted = 0;
     for (const auto& e : events)
     {
-        EXPECT_EQ (e.sample, e.on ? 1 : 0) << e;
-        EXPECT_EQ (e.block % 2, e.on ? 1 : 0) << e; // the block after each press and each release
+        EXPECT_EQ (e.sample, e.on ? 5 : 9) << e;
+        EXPECT_EQ (e.block % 2, e.on ? 0 : 1) << e; // in the block of each press and each release
         chordsStarted += e.on ? 1 : 0;
     }
     EXPECT_GT (chordsStarted, 20);
@@ -214,7 +214,7 @@ TEST_F (HostKeyTiming, OfflineABlockedMessageThreadDelaysTheRenderButNeverHangsI
     for (const auto& e : events)
         if (e.on && (blocksWithNoteOns.empty() || blocksWithNoteOns.back() != e.block))
             blocksWithNoteOns.push_back (e.block);
-    EXPECT_EQ (blocksWithNoteOns, (std::vector<int> { 1, 2, 3, 4, 5, 6 }));
+    EXPECT_EQ (blocksWithNoteOns, (std::vector<int> { 0, 1, 2, 3, 4, 5 }));
 
     test::dispatchPendingMessages();
     EXPECT_EQ (graph.stepDataFocusManager.getFocusList().front(), graph.chordsetDataFocusManager.getWorkingChordset()->getChord (5));

@@ -48,7 +48,7 @@ struct RecordingHarness : ProcessorHarness
 
     std::vector<Written> writtenNotes()
     {
-        dispatchPendingMessages();
+        processor.getInstanceGraph().audioEventPoller.deliverNow();
         auto result = spy.written;
         std::sort (result.begin(), result.end());
         return result;
@@ -75,17 +75,47 @@ TEST (LiveRecording, ArmedWhileStoppedAChordStartsPlaybackAndLandsInTheFirstStep
     EXPECT_EQ (h.writtenNotes(), expected);
 }
 
-TEST (LiveRecording, ANoteTheSequencerSoundsAtTheSameMomentIsWrittenWithGateOne)
+TEST (LiveRecording, ANoteTheSequencerSoundsAtTheSameMomentIsWrittenForAsLongAsItIsHeld)
 {
     RecordingHarness h;
     h.addStepNote (0, 0, 60, 100, 8);
     h.hostPlays (120.0);
     h.runBlock(); // step 0 sounds note 60
     h.triggerChord ({ 60 });
-    h.runBlock(); // cuts the sequencer's 60, which completes the slot
+    h.runBlock(); // takes note 60 over from the sequencer
+    h.runBlocks (26);
+    h.releaseChord();
+    h.runBlock(); // held 2.4 steps
 
-    const std::vector<Written> expected { { 0, 0, 60, 100, 1 } };
+    const std::vector<Written> expected { { 0, 0, 60, 100, 2 } };
     EXPECT_EQ (h.writtenNotes(), expected);
+}
+
+/** A host key played 0.4 of a step into step 2 belongs to step 2; at 0.6, to step 3: the rule
+    looks at the key's own sample, not at the block it came in. */
+TEST (LiveRecording, AHostKeyIsRecordedIntoTheStepOfItsExactPosition)
+{
+    for (const auto& [stepsIn, expectedStep] : { std::pair { 2.4, 2 }, std::pair { 2.6, 3 } })
+    {
+        RecordingHarness h;
+        h.hostPlays (120.0);
+        const auto keySample = (juce::int64) (stepsIn * 6000);
+        while (h.samplesDone + h.blockSize <= keySample)
+            h.runBlock();
+
+        juce::MidiBuffer key;
+        key.addEvent (juce::MidiMessage::noteOn (1, 48, (juce::uint8) 100), (int) (keySample - h.samplesDone));
+        h.runBlock (h.blockSize, key);
+        h.runBlocks (12);
+        juce::MidiBuffer release;
+        release.addEvent (juce::MidiMessage::noteOff (1, 48), 0);
+        h.runBlock (h.blockSize, release);
+
+        const auto written = h.writtenNotes();
+        ASSERT_FALSE (written.empty()) << stepsIn;
+        for (const auto& note : written)
+            EXPECT_EQ (std::get<1> (note), expectedStep) << stepsIn;
+    }
 }
 
 struct BindingCase

@@ -27,6 +27,11 @@ struct TimedEvent
     bool operator== (const TimedEvent& o) const { return sample == o.sample && on == o.on && note == o.note; }
 };
 
+inline void PrintTo (const TimedEvent& e, std::ostream* os)
+{
+    *os << (e.on ? "on " : "off ") << e.note << "@" << e.sample;
+}
+
 /** Runs the processor block by block at 48 kHz, optionally under a host transport, and keeps
     every MIDI event it sends. */
 class ProcessorHarness
@@ -76,8 +81,8 @@ public:
         processor.getInstanceGraph().playbackSequence.publish (snapshot);
     }
 
-    /** Processes one block; returns its events. */
-    std::vector<TimedEvent> runBlock (int numSamples = -1)
+    /** Processes one block, with the host's MIDI; returns its events. */
+    std::vector<TimedEvent> runBlock (int numSamples = -1, juce::MidiBuffer midi = {})
     {
         if (numSamples < 0)
             numSamples = blockSize;
@@ -85,7 +90,6 @@ public:
         updatePlayHead();
         juce::AudioBuffer<float> buffer (2, numSamples);
         buffer.clear();
-        juce::MidiBuffer midi;
         processor.processBlock (buffer, midi);
         lastBuffer = buffer;
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 using namespace chord_velvane;
 using namespace chord_velvane::test;
 
@@ -10,53 +13,128 @@ namespace
 
 constexpr juce::int64 samplesPerStep = 6000; // a sixteenth at 120 BPM and 48 kHz
 
-TEST (SequencerTiming, AStepLasts6000SamplesThatIs11Or12BlocksOf512)
+/** How the host cuts its blocks: one length over and over, or an irregular cycle. */
+struct BlockPattern
 {
-    ProcessorHarness h;
-    for (int step = 0; step < 16; ++step)
-        h.addStepNote (0, step, 40 + step);
+    const char* name;
+    std::vector<int> lengths;
+};
 
-    h.state().setPlayRequested (true); // free-running on the sequencer's own clock
-    h.runBlocks (12 * 16 + 4);
+const BlockPattern blockPatterns[] = {
+    { "64", { 64 } },
+    { "512", { 512 } },
+    { "2048", { 2048 } },
+    { "irregular", { 512, 37, 1, 1024, 300, 2048, 7, 129 } },
+};
 
-    const auto ons = h.noteOns();
-    ASSERT_GE (ons.size(), 16u);
-    for (int step = 0; step < 16; ++step)
+/** Plays `samples` samples in blocks cut as the pattern says. */
+void runFor (ProcessorHarness& h, const BlockPattern& pattern, juce::int64 samples)
+{
+    for (size_t block = 0; h.samplesDone < samples; ++block)
+        h.runBlock (pattern.lengths[block % pattern.lengths.size()]);
+}
+
+/** Steps 0, 1, 5 and 14 with gates of 1, 3, 2 and 1 steps, then the same again in the next bar:
+    every note-on on the sample where its sixteenth begins, every note-off exactly its gate
+    later, whether the host or the sequencer's own clock runs it, whatever the block lengths. */
+TEST (SequencerTiming, StepsAndGatesFallOnTheirExactSampleAtAnyBlockLength)
+{
+    const std::vector<std::pair<int, int>> stepsAndGates { { 0, 1 }, { 1, 3 }, { 5, 2 }, { 14, 1 } };
+
+    for (const auto& pattern : blockPatterns)
     {
-        EXPECT_EQ (ons[(size_t) step].note, 40 + step);
-        // step k begins in the block whose end first reaches k * 6000 samples
-        const auto expectedBlock = (step * samplesPerStep + 511) / 512 - (step == 0 ? 0 : 1);
-        EXPECT_EQ (ons[(size_t) step].sample, expectedBlock * 512 + 1) << "step " << step;
-        if (step > 0)
+        for (const bool hostRuns : { true, false })
         {
-            const auto blocks = (ons[(size_t) step].sample - ons[(size_t) step - 1].sample) / 512;
-            EXPECT_TRUE (blocks == 11 || blocks == 12) << blocks;
+            SCOPED_TRACE (std::string (pattern.name) + (hostRuns ? ", host" : ", own clock"));
+            ProcessorHarness h (2048);
+            for (const auto& [step, gate] : stepsAndGates)
+                h.addStepNote (0, step, 40 + step, 100, gate);
+
+            if (hostRuns)
+                h.hostPlays (120.0);
+            else
+                h.state().setPlayRequested (true);
+            runFor (h, pattern, 2 * 16 * samplesPerStep);
+
+            std::vector<TimedEvent> expected;
+            for (int bar = 0; bar < 2; ++bar)
+                for (const auto& [step, gate] : stepsAndGates)
+                {
+                    const auto start = (bar * 16 + step) * samplesPerStep;
+                    expected.push_back ({ start, true, 40 + step, 100 });
+                    if (start + gate * samplesPerStep < 2 * 16 * samplesPerStep)
+                        expected.push_back ({ start + gate * samplesPerStep, false, 40 + step, 0 });
+                }
+            std::sort (expected.begin(), expected.end(), [] (const auto& a, const auto& b)
+                       { return std::tie (a.sample, a.on, a.note) < std::tie (b.sample, b.on, b.note); });
+
+            std::vector<TimedEvent> played;
+            for (const auto& event : h.allEvents)
+                if (event.sample < 2 * 16 * samplesPerStep)
+                    played.push_back (event);
+            std::sort (played.begin(), played.end(), [] (const auto& a, const auto& b)
+                       { return std::tie (a.sample, a.on, a.note) < std::tie (b.sample, b.on, b.note); });
+            EXPECT_EQ (played, expected);
         }
     }
 }
 
-TEST (SequencerTiming, HostNotesOnSteps0And4SoundAtTheirSamplesAndEndAfterTheirGate)
+/** A step shorter than a block: at 2048-sample blocks and 300 BPM (2400 samples a step) with a
+    gate of 0, notes start and end inside one block, each at its own sample. */
+TEST (SequencerTiming, NotesStartingAndEndingInsideOneBlockNeitherHangNorMerge)
 {
-    ProcessorHarness h;
-    h.addStepNote (0, 0, 60, 90, 2);
-    h.addStepNote (0, 4, 64, 110, 1);
-    h.hostPlays (120.0);
-    h.runBlocks (60);
+    ProcessorHarness h (2048);
+    for (int step = 0; step < 16; ++step)
+        h.addStepNote (0, step, 60, 100, 0);
+    h.hostPlays (300.0);
+    h.runBlocks (20);
 
-    // Host mode: step k starts in the first block that begins at or after k * 6000 samples.
-    const std::vector<TimedEvent> expectedOns { { 1, true, 60, 90 }, { 47 * 512 + 1, true, 64, 110 } };
-    EXPECT_EQ (h.noteOns(), expectedOns);
-    EXPECT_EQ (h.noteOns()[1].velocity, 110);
-
+    const auto ons = h.noteOns();
     const auto offs = h.noteOffs();
-    ASSERT_EQ (offs.size(), 2u);
-    // A note-off leaves at sample 0 of the first block after its gate has run out.
-    EXPECT_EQ (offs[0].note, 60);
-    EXPECT_GE (offs[0].sample, 2 * samplesPerStep);
-    EXPECT_LT (offs[0].sample, 2 * samplesPerStep + 512);
-    EXPECT_EQ (offs[1].note, 64);
-    EXPECT_GE (offs[1].sample - expectedOns[1].sample, samplesPerStep);
-    EXPECT_LT (offs[1].sample - expectedOns[1].sample, samplesPerStep + 512);
+    ASSERT_GE (ons.size(), 16u);
+    ASSERT_GE (offs.size(), ons.size() - 1);
+    for (size_t i = 0; i < 16; ++i)
+    {
+        EXPECT_EQ (ons[i].sample, (juce::int64) i * 2400);
+        EXPECT_EQ (offs[i].sample, (juce::int64) i * 2400 + 1); // a gate of 0 still sounds one sample
+    }
+}
+
+TEST (SequencerTiming, ATempoChangeTakesEffectFromTheBlockThatReportsIt)
+{
+    ProcessorHarness h (1000);
+    for (int step = 0; step < 16; ++step)
+        h.addStepNote (0, step, 40 + step);
+    h.hostPlays (120.0);
+    h.runBlocks (12); // steps 0 and 1 at 0 and 6000; the host is at step 2 after 12000 samples
+
+    h.hostPlays (240.0, 1.0); // from here on 3000 samples a step: step 3 begins 3000 later
+    h.runBlocks (7);
+
+    std::vector<juce::int64> starts;
+    for (const auto& on : h.noteOns())
+        starts.push_back (on.sample);
+    EXPECT_EQ (starts, (std::vector<juce::int64> { 0, 6000, 12000, 15000, 18000 }));
+}
+
+TEST (SequencerTiming, PlayStartedMidStepPlaysTheStepUnderThePlayHeadAtOnce)
+{
+    for (const auto& pattern : blockPatterns)
+    {
+        SCOPED_TRACE (pattern.name);
+        ProcessorHarness h (2048);
+        for (int step = 0; step < 16; ++step)
+            h.addStepNote (0, step, 40 + step);
+        h.hostPlays (120.0, 2.625); // step 10, halfway through it
+        runFor (h, pattern, samplesPerStep);
+
+        const auto ons = h.noteOns();
+        ASSERT_EQ (ons.size(), 2u);
+        EXPECT_EQ (ons[0].sample, 0);
+        EXPECT_EQ (ons[0].note, 40 + 10);
+        EXPECT_EQ (ons[1].sample, samplesPerStep / 2);
+        EXPECT_EQ (ons[1].note, 40 + 11);
+    }
 }
 
 //==============================================================================
@@ -163,7 +241,7 @@ TEST (SequencerTransport, TempoZeroHoldsTheStepAndTheNotes)
     h.hostPlays (0.0);
     h.runBlocks (200);
 
-    const std::vector<TimedEvent> onlyTheFirstNote { { 1, true, 60, 100 } };
+    const std::vector<TimedEvent> onlyTheFirstNote { { 0, true, 60, 100 } };
     EXPECT_EQ (h.allEvents, onlyTheFirstNote);
     EXPECT_EQ (h.state().getPlayingStep(), 0);
     EXPECT_DOUBLE_EQ (h.processor.getInstanceGraph().timing.tempoBpm, 0.0);
@@ -240,16 +318,16 @@ TEST (SequencerTransport, ListenersHearOfChangesOnTheMessageThread)
     h.hostPlays (120.0);
     h.runBlock();
     EXPECT_TRUE (recorder.calls.empty()); // nothing is called from the audio callback
-    dispatchPendingMessages();
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return recorder.calls.size() >= 4; }));
 
-    const std::vector<std::string> expected { "playing 1", "counter -1", "step -1", "host 1", "counter 0", "step 0" };
+    const std::vector<std::string> expected { "host 1", "playing 1", "counter 0", "step 0" };
     EXPECT_EQ (recorder.calls, expected);
 
     recorder.calls.clear();
     h.hostStops();
     h.runBlock();
-    dispatchPendingMessages();
-    const std::vector<std::string> afterStop { "playing 0", "counter -1", "step -1", "host 0" };
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return recorder.calls.size() >= 4; }));
+    const std::vector<std::string> afterStop { "host 0", "playing 0", "counter -1", "step -1" };
     EXPECT_EQ (recorder.calls, afterStop);
     h.state().removeListener (&recorder);
 }

@@ -28,7 +28,7 @@ inline SourceNotes notesFromSource (MidiMessageBridge& bridge, const void* sourc
         if (note.source == source)
         {
             result.sounding.add (note.noteNumber);
-            result.remaining.add (note.remaining);
+            result.remaining.add (note.isHeld() ? -1.0 : note.remaining);
         }
     }
 
