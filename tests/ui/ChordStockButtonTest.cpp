@@ -68,9 +68,9 @@ namespace
 
     TEST_F (ChordStockButtons, PressPlaysTheChordUntilRelease)
     {
-        takeBridgeRequests (graph().midiMessageBridge);
         auto& notes = graph().midiMessageBridge.getNoteArrays();
         Mouse::press (button (3));
+        takeBridgeRequests (graph().midiMessageBridge);
 
         ASSERT_EQ (notes.scheduled.size(), 3);
         for (const auto& n : notes.scheduled)

@@ -43,6 +43,7 @@ namespace
     TEST_F (ChordsetPreview, PlaysEachSlotForOneBeatAfterTheOtherAndReturnsToIdle)
     {
         preview.toggle (chordset());
+        takeBridgeRequests (bridge());
 
         const auto& scheduled = bridge().getNoteArrays().scheduled;
         ASSERT_EQ (scheduled.size(), 24) << "twelve slots with two notes, the empty one plays nothing";
@@ -74,9 +75,10 @@ namespace
         preview.toggle (chordset());
 
         EXPECT_FALSE (preview.isPlaying());
+        const auto ends = runBridgeBlock (bridge(), { 100, 0.01 });
+        EXPECT_EQ (ends.getNumEvents(), 2) << "the first slot's two notes end";
         EXPECT_TRUE (bridge().getNoteArrays().scheduled.isEmpty());
-        for (const auto& note : bridge().getNoteArrays().sounding)
-            EXPECT_EQ (note.remaining, 0.0);
+        EXPECT_TRUE (bridge().getNoteArrays().sounding.isEmpty());
     }
 
     TEST_F (ChordsetPreview, AnEmptyChordsetFinishesAtOnce)

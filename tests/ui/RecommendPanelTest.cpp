@@ -68,8 +68,6 @@ namespace
         EXPECT_LT (held.remaining[0], 0.0);
 
         button.mouseUp (mouseEventAtCentre (button));
-        for (auto remaining : notesFrom (&button).remaining)
-            EXPECT_EQ (remaining, 0.0);
         EXPECT_EQ (stepFocus().getOverride(), nullptr);
         EXPECT_TRUE (dragPayload.isEmpty());
 

@@ -34,10 +34,21 @@ void ChordsetPreviewPlayer::play (const ChordsetData& chordset)
     bridge.cancel (tag);
     bridge.release (tag);
 
+    bool anyChord = false;
     for (int slot = 0; slot < ChordsetData::numSlots; ++slot)
         if (const auto chord = chordset.getChord (slot); chord != nullptr && !chord->isEmpty())
+        {
             bridge.scheduleChord (tag, chordTriggerKind, chord->getNoteNumbers(), previewVelocity,
                                   stepsPerChord, stepsPerChord * slot);
+            anyChord = true;
+        }
+
+    // Nothing to play: finished before it began (whether or not audio runs to say so).
+    if (!anyChord)
+    {
+        setPlaying (false);
+        return;
+    }
 
     bridge.addListener (this);
     bridge.watchSource (tag);
