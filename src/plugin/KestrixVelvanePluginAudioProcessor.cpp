@@ -375,6 +375,10 @@ juce::AudioProcessorEditor* KestrixVelvanePluginAudioProcessor::createEditor()
 void KestrixVelvanePluginAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
     const juce::MessageManagerLock messageManagerLock;
+
+    // What the audio thread has handed over and the message thread has not collected yet (notes
+    // just recorded, keys just played) belongs in the saved state too.
+    graph.audioEventPoller.deliverNow();
     graph.pluginState.getStateInformation (destData);
 }
 

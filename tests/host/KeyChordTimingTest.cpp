@@ -1,6 +1,7 @@
-// When chords played by host keys start, through each plug-in format: at sample 1 of the block
-// after the key, whether the host renders offline as fast as it can or plays in real time while
-// the plug-in's message thread is busy; and never past the end of a short block.
+// When chords played by host keys start, through each plug-in format: at the key's own sample,
+// ending at the release's, whether the host renders offline as fast as it can (the same render
+// whatever its block lengths) or plays in real time while the plug-in's message thread is busy;
+// and never past the end of a short block.
 
 #include "PluginHost.h"
 
@@ -65,15 +66,56 @@ Rendering render (HostedInstance& host, const std::vector<juce::MidiBuffer>& blo
     return rendering;
 }
 
-/** Every note-on at sample 1 of a block after a press, every note-off at sample 0 of a block
-    after a release (in pressesAndReleases, presses are in blocks 4n and releases in 4n + 2). */
+/** Every note-on at the sample of its press, every note-off at the sample of its release (in
+    pressesAndReleases, presses are in blocks 4n and releases in 4n + 2, both at sample 100). */
 void expectOnTime (const std::vector<BlockEvent>& events)
 {
     for (const auto& e : events)
     {
-        EXPECT_EQ (e.event.samplePosition, e.event.isOn ? 1 : 0) << e;
-        EXPECT_EQ (e.block % 4, e.event.isOn ? 1 : 3) << e;
+        EXPECT_EQ (e.event.samplePosition, 100) << e;
+        EXPECT_EQ (e.block % 4, e.event.isOn ? 0 : 2) << e;
     }
+}
+
+/** A note event at its sample counted from the render's start. */
+struct TimedNote
+{
+    juce::int64 sample;
+    bool isOn;
+    int note;
+
+    bool operator== (const TimedNote& o) const { return sample == o.sample && isOn == o.isOn && note == o.note; }
+};
+
+void PrintTo (const TimedNote& n, std::ostream* os) { *os << (n.isOn ? "on " : "off ") << n.note << "@" << n.sample; }
+
+/** The same host MIDI (at samples counted from the start) rendered offline in blocks cut as the
+    lengths say, over and over; the events at their samples counted from the start. */
+std::vector<TimedNote> renderInBlocks (PluginFormat format, const std::vector<std::pair<juce::int64, juce::MidiMessage>>& keys,
+                                       juce::int64 totalSamples, const std::vector<int>& lengths)
+{
+    HostedInstance host (format, 48000.0, 2048);
+    EXPECT_TRUE (host.isLoaded());
+    host.get().setNonRealtime (true);
+
+    std::vector<TimedNote> notes;
+    juce::int64 start = 0;
+    for (size_t block = 0; start < totalSamples; ++block)
+    {
+        const auto length = lengths[block % lengths.size()];
+        juce::MidiBuffer midi;
+        for (const auto& [sample, message] : keys)
+            if (sample >= start && sample < start + length)
+                midi.addEvent (message, (int) (sample - start));
+
+        for (const auto& e : host.runBlock (midi, length))
+            notes.push_back ({ start + e.samplePosition, e.isOn, e.note });
+        start += length;
+    }
+
+    std::sort (notes.begin(), notes.end(), [] (const TimedNote& a, const TimedNote& b)
+               { return std::tie (a.sample, a.isOn, a.note) < std::tie (b.sample, b.isOn, b.note); });
+    return notes;
 }
 
 // Stock keys (each moves the list the recommendation keys play to its own chord), recommendation
@@ -168,13 +210,15 @@ TEST_P (HostShortBlocks, NoEventLiesPastTheEndOfItsBlockAndNoteOffsComeFirst)
         std::vector<juce::MidiBuffer> blocks { keyMidi (48, true, 0), {}, keyMidi (51, true, blockSize - 1), {}, keyMidi (51, false, 0), keyMidi (48, false, 0), {} };
         const auto rendering = render (host, blocks, true);
 
-        const std::vector<int> noteOnBlocks { 1, 3 }, noteOffBlocks { 3, 5 };
+        // Key 48's chord in block 0; key 51's at the last sample of block 2, where it cuts key
+        // 48's; key 51's release at the start of block 4 ends it; key 48 has nothing left.
         for (const auto& e : rendering.events)
         {
             EXPECT_LT (e.event.samplePosition, blockSize) << e;
-            EXPECT_EQ (e.event.samplePosition, e.event.isOn ? std::min (1, blockSize - 1) : 0) << e;
-            const auto& expectedBlocks = e.event.isOn ? noteOnBlocks : noteOffBlocks;
-            EXPECT_NE (std::find (expectedBlocks.begin(), expectedBlocks.end(), e.block), expectedBlocks.end()) << e;
+            const auto inBlock0 = e.block == 0 && e.event.isOn && e.event.samplePosition == 0;
+            const auto inBlock2 = e.block == 2 && e.event.samplePosition == blockSize - 1;
+            const auto inBlock4 = e.block == 4 && !e.event.isOn && e.event.samplePosition == 0;
+            EXPECT_TRUE (inBlock0 || inBlock2 || inBlock4) << e;
         }
 
         // In the block of the cut, each shared note goes off before it comes on again.
@@ -182,11 +226,37 @@ TEST_P (HostShortBlocks, NoEventLiesPastTheEndOfItsBlockAndNoteOffsComeFirst)
         {
             std::vector<bool> onOrOff;
             for (const auto& e : rendering.events)
-                if (e.block == 3 && e.event.note == note)
+                if (e.block == 2 && e.event.note == note)
                     onOrOff.push_back (e.event.isOn);
             EXPECT_EQ (onOrOff, (std::vector<bool> { false, true })) << "note " << note;
         }
     }
+}
+
+TEST_P (HostKeyChordTiming, OfflineTheRenderIsTheSameWhateverTheBlockLengths)
+{
+    // The keys of the table, each pressed for a while and released, at samples that fall
+    // anywhere inside the blocks.
+    std::vector<std::pair<juce::int64, juce::MidiMessage>> keys;
+    juce::int64 sample = 77;
+    for (const auto key : keyTable)
+    {
+        keys.emplace_back (sample, juce::MidiMessage::noteOn (1, key, (juce::uint8) 100));
+        keys.emplace_back (sample + 1500, juce::MidiMessage::noteOff (1, key));
+        sample += 3001;
+    }
+
+    const auto reference = renderInBlocks (GetParam(), keys, sample + 1000, { 512 });
+    ASSERT_GT (reference.size(), 40u);
+    for (const auto& note : reference)
+    {
+        const auto key = std::find_if (keys.begin(), keys.end(), [&] (const auto& k) { return k.first == note.sample; });
+        ASSERT_NE (key, keys.end()) << "a note at no key's sample: " << testing::PrintToString (note);
+        EXPECT_EQ (key->second.isNoteOn(), note.isOn);
+    }
+
+    for (const auto& lengths : std::vector<std::vector<int>> { { 64 }, { 2048 }, { 1 , 700, 33, 2048, 512, 5 } })
+        EXPECT_EQ (renderInBlocks (GetParam(), keys, sample + 1000, lengths), reference) << "blocks of " << lengths.front();
 }
 
 INSTANTIATE_FOR_EACH_FORMAT (HostKeyChordTiming);

@@ -1,5 +1,6 @@
 // The MIDI input key map, driven through each plug-in format: host MIDI goes in with one block,
-// the plug-in's message thread reacts, and the chord comes out in a later block.
+// the chord comes out in that block at the key's own sample, and the plug-in's message thread
+// does the rest of what the key does.
 
 #include "ModelXml.h"
 #include "PluginHost.h"
@@ -23,19 +24,22 @@ std::vector<int> sorted (std::vector<int> notes)
     return notes;
 }
 
-std::vector<NoteEvent> expectedOns (const std::vector<int>& notes)
+// Where HostedInstance::pressKey and releaseKey put their keys in the block.
+constexpr int pressSample = 3, releaseSample = 7;
+
+std::vector<NoteEvent> expectedOns (const std::vector<int>& notes, int sample = pressSample)
 {
     std::vector<NoteEvent> events;
     for (const auto note : notes)
-        events.push_back (noteOnAt1 (note, 100));
+        events.push_back (noteOnAt (note, 100, sample));
     return events;
 }
 
-std::vector<NoteEvent> expectedOffs (const std::vector<int>& notes)
+std::vector<NoteEvent> expectedOffs (const std::vector<int>& notes, int sample = releaseSample)
 {
     std::vector<NoteEvent> events;
     for (const auto note : notes)
-        events.push_back (noteOffAt0 (note));
+        events.push_back (noteOffAt (note, sample));
     return events;
 }
 
@@ -69,7 +73,7 @@ protected:
     HostedInstance host { GetParam() };
 };
 
-TEST_P (HostKeyMap, StockKeySoundsFirstFactorySlotAtSample1AndItsReleaseSendsOffsAtSample0)
+TEST_P (HostKeyMap, StockKeySoundsFirstFactorySlotAtTheKeysSampleAndItsReleaseEndsItAtTheReleasesSample)
 {
     EXPECT_EQ (normalised (host.pressKey (48)), expectedOns (houseSlot0));
     EXPECT_EQ (normalised (host.releaseKey (48)), expectedOffs (houseSlot0));
@@ -101,7 +105,7 @@ TEST_P (HostKeyMap, AnyChannelTriggersAndReleasesAndOutputStaysOnChannel1)
             release.addEvent (juce::MidiMessage::noteOn (channel, 48, (juce::uint8) 0), 0);
         else
             release.addEvent (juce::MidiMessage::noteOff (channel, 48, (juce::uint8) 64), 0);
-        EXPECT_EQ (normalised (host.sendAndAwaitAnswer (release)), expectedOffs (houseSlot0));
+        EXPECT_EQ (normalised (host.sendAndAwaitAnswer (release)), expectedOffs (houseSlot0, 0));
     }
 }
 
@@ -136,11 +140,8 @@ TEST_P (HostKeyMap, UnmappedKeysAndOtherMessagesDoNothing)
 class HostRecommendationKeys : public HostKeyMap
 {
 protected:
-    static constexpr int holderKey = 60;
-    inline static const std::vector<int> holderChord { 48, 52, 55 };
-
     /** Makes the given chord slot 0 of the working chordset (the recommendations follow slot 0,
-        the chord-stock selection) and puts a known chord in the holder slot. */
+        the chord-stock selection). */
     void useStockChord (const std::vector<int>& chord)
     {
         auto state = host.getStateXml();
@@ -148,30 +149,21 @@ protected:
         auto* chordset = model_xml::chordsetOf (*state);
         ASSERT_NE (chordset, nullptr);
 
-        std::vector<model_xml::Note> notes, holder;
+        std::vector<model_xml::Note> notes;
         for (const auto n : chord)
             notes.push_back ({ n, 100, 4 });
-        for (const auto n : holderChord)
-            holder.push_back ({ n, 100, 4 });
         model_xml::setNotes (*model_xml::slotOf (*chordset, 0), notes);
-        model_xml::setNotes (*model_xml::slotOf (*chordset, holderKey - 48), holder);
         host.setStateXml (*state);
     }
 
-    /** Sends the MIDI while the holder chord sounds, together with the holder's release: the
-        answer always holds the holder's note-offs (so it never has to be waited for in vain)
-        and, with them, whatever the MIDI sounded. Returns what the MIDI sounded. */
-    std::vector<int> soundedWhileHolding (juce::MidiBuffer midi)
+    /** Sends the MIDI in one block and lets the plug-in's message thread handle it; returns what
+        it sounded. Whatever it sounded ends in that block too: every key of the MIDI is released
+        in it. */
+    std::vector<int> soundedBy (const juce::MidiBuffer& midi)
     {
-        EXPECT_EQ (sorted (notesOf (host.pressKey (holderKey), true)), holderChord);
-        midi.addEvent (juce::MidiMessage::noteOff (1, holderKey), 400);
-        const auto answer = host.sendAndAwaitAnswer (midi);
-        EXPECT_EQ (sorted (notesOf (answer, false)), holderChord);
-
-        // A release that arrives before its chord starts leaves the chord held: the next chord
-        // trigger cuts it.
-        host.pressKey (holderKey);
-        host.releaseKey (holderKey);
+        const auto answer = host.runBlock (midi);
+        host.awaitMessageThread();
+        EXPECT_EQ (sorted (notesOf (answer, false)), sorted (notesOf (answer, true))) << "a note left sounding";
         return sorted (notesOf (answer, true));
     }
 
@@ -179,8 +171,8 @@ protected:
     {
         juce::MidiBuffer midi;
         midi.addEvent (juce::MidiMessage::noteOn (1, key, (juce::uint8) 100), 0);
-        midi.addEvent (juce::MidiMessage::noteOff (1, key), 1);
-        return soundedWhileHolding (midi);
+        midi.addEvent (juce::MidiMessage::noteOff (1, key), 100);
+        return soundedBy (midi);
     }
 
     std::vector<std::vector<int>> probeAll()
@@ -196,7 +188,7 @@ protected:
         juce::MidiBuffer midi;
         midi.addEvent (juce::MidiMessage::noteOn (1, key, (juce::uint8) 100), 0);
         midi.addEvent (juce::MidiMessage::noteOff (1, key), 1);
-        EXPECT_TRUE (soundedWhileHolding (midi).empty()) << "page key " << key << " sounded";
+        EXPECT_TRUE (soundedBy (midi).empty()) << "page key " << key << " sounded";
     }
 
     /** Every chord of the factory chordsets, read from the plug-in's own state. */
@@ -290,9 +282,9 @@ TEST_P (HostKeyMap, ANewChordCutsTheHeldOneAndSharedNotesRestartInTheSameBlock)
 
     std::vector<NoteEvent> expected;
     for (const auto note : houseSlot0)
-        expected.push_back (noteOffAt0 (note));
+        expected.push_back (noteOffAt (note, pressSample));
     for (const auto note : { 42, 56, 58, 61, 65 })
-        expected.push_back (noteOnAt1 (note, 100));
+        expected.push_back (noteOnAt (note, 100, pressSample));
     EXPECT_EQ (cut, normalised (expected));
 }
 

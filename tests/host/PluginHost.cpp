@@ -135,8 +135,14 @@ std::ostream& operator<< (std::ostream& out, const BlockEvent& e)
     return out << "block " << e.block << ": " << e.event;
 }
 
-NoteEvent noteOnAt1 (int note, int velocity) { return { true, 1, note, velocity, 1 }; }
-NoteEvent noteOffAt0 (int note) { return { false, 1, note, 0, 0 }; }
+NoteEvent noteOnAt (int note, int velocity, int samplePosition) { return { true, 1, note, velocity, samplePosition }; }
+NoteEvent noteOffAt (int note, int samplePosition) { return { false, 1, note, 0, samplePosition }; }
+
+BlockEvent atSample (juce::int64 sample, NoteEvent event, int blockSize)
+{
+    event.samplePosition = (int) (sample % blockSize);
+    return { (int) (sample / blockSize), event };
+}
 
 std::vector<int> notesOf (const std::vector<NoteEvent>& events, bool noteOns)
 {
@@ -190,14 +196,18 @@ HostedInstance::~HostedInstance()
     pumpMessages (20);
 }
 
-std::vector<NoteEvent> HostedInstance::runBlock (const juce::MidiBuffer& input)
+std::vector<NoteEvent> HostedInstance::runBlock (const juce::MidiBuffer& input, int numSamples)
 {
+    if (numSamples < 0)
+        numSamples = blockSize;
+
+    audio.setSize (audio.getNumChannels(), numSamples, false, false, true);
     audio.clear();
     juce::MidiBuffer midi (input);
     plugin->processBlock (audio, midi);
 
     if (playHead.playing)
-        playHead.samplePosition += blockSize;
+        playHead.samplePosition += numSamples;
 
     std::vector<NoteEvent> events;
     for (const auto metadata : midi)

@@ -79,10 +79,13 @@ struct BlockEvent
 
 std::ostream& operator<< (std::ostream&, const BlockEvent&);
 
-/** A note-on as the plug-in sends it: channel 1, sample 1. */
-NoteEvent noteOnAt1 (int note, int velocity);
-/** A note-off as the plug-in sends it: channel 1, sample 0. */
-NoteEvent noteOffAt0 (int note);
+/** A note-on as the plug-in sends it (channel 1) at a sample of its block. */
+NoteEvent noteOnAt (int note, int velocity, int samplePosition);
+/** A note-off as the plug-in sends it (channel 1) at a sample of its block. */
+NoteEvent noteOffAt (int note, int samplePosition);
+
+/** The event at an absolute sample, in blocks of blockSize samples from sample 0. */
+BlockEvent atSample (juce::int64 sample, NoteEvent event, int blockSize = 512);
 
 std::vector<int> notesOf (const std::vector<NoteEvent>&, bool noteOns);
 
@@ -110,8 +113,9 @@ public:
     const juce::String& getLoadError() const noexcept { return loadError; }
     juce::AudioPluginInstance& get() { return *plugin; }
 
-    /** Runs one block of silence with the given host MIDI and returns what the plug-in sent. */
-    std::vector<NoteEvent> runBlock (const juce::MidiBuffer& input = {});
+    /** Runs one block of silence with the given host MIDI and returns what the plug-in sent; a
+        length other than the prepared block size makes a shorter (or longer) block. */
+    std::vector<NoteEvent> runBlock (const juce::MidiBuffer& input = {}, int numSamples = -1);
 
     /** Sends the host MIDI in one block, waits for the plug-in's message thread to handle it and
         runs the next block; returns the MIDI of both (the answer may start in either), or of the

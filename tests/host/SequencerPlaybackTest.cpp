@@ -1,6 +1,7 @@
 // The step sequencer and the preview sound through each plug-in format: the host's play head
 // drives playback at 120 BPM and 48 kHz, where a step (a sixteenth) lasts 6000 samples, that
-// is 11.72 blocks of 512 samples.
+// is 11.72 blocks of 512 samples. Every note starts on the sample where its sixteenth begins and
+// ends exactly its gate length later.
 
 #include "ModelXml.h"
 #include "PluginHost.h"
@@ -61,23 +62,20 @@ TEST_P (HostSequencer, StepsSoundAtTheirBlocksAndGateLengthsEndThem)
     host.playHead.playing = true;
     const auto events = run (0, 250);
 
-    // Step s begins in the first block whose start is at or past s * 6000 samples; a note ends
-    // in the block where its gate length, counted down by 512 / 6000 steps per block from the
-    // block after its start, runs out: 12 blocks for one step, 24 for two.
     const std::vector<BlockEvent> expected {
-        { 0, noteOnAt1 (60, 90) },
-        { 0, noteOnAt1 (64, 80) },
-        { 12, noteOffAt0 (64) },
-        { 24, noteOffAt0 (60) },
-        { 47, noteOnAt1 (67, 127) },
-        { 59, noteOffAt0 (67) },
+        atSample (0, noteOnAt (60, 90, 0)),
+        atSample (0, noteOnAt (64, 80, 0)),
+        atSample (6000, noteOffAt (64, 0)),
+        atSample (12000, noteOffAt (60, 0)),
+        atSample (24000, noteOnAt (67, 127, 0)),
+        atSample (30000, noteOffAt (67, 0)),
         // The page repeats from the second bar, at 16 steps = 96000 samples.
-        { 188, noteOnAt1 (60, 90) },
-        { 188, noteOnAt1 (64, 80) },
-        { 200, noteOffAt0 (64) },
-        { 212, noteOffAt0 (60) },
-        { 235, noteOnAt1 (67, 127) },
-        { 247, noteOffAt0 (67) },
+        atSample (96000, noteOnAt (60, 90, 0)),
+        atSample (96000, noteOnAt (64, 80, 0)),
+        atSample (102000, noteOffAt (64, 0)),
+        atSample (108000, noteOffAt (60, 0)),
+        atSample (120000, noteOnAt (67, 127, 0)),
+        atSample (126000, noteOffAt (67, 0)),
     };
     EXPECT_EQ (events, expected);
 }
@@ -91,11 +89,11 @@ TEST_P (HostSequencer, FollowsTheHostPositionWhenStartedInsideABar)
     host.playHead.playing = true;
     const auto events = run (0, 13);
 
-    // Step 9 begins at sample 54000, 6000 samples (11.72 blocks) later: the 12th block on.
+    // Step 9 begins at sample 54000, 6000 samples later.
     const std::vector<BlockEvent> expected {
-        { 0, noteOnAt1 (62, 100) },
-        { 12, noteOffAt0 (62) },
-        { 12, noteOnAt1 (65, 100) },
+        atSample (0, noteOnAt (62, 100, 0)),
+        atSample (6000, noteOffAt (62, 0)),
+        atSample (6000, noteOnAt (65, 100, 0)),
     };
     EXPECT_EQ (events, expected);
 }
@@ -105,10 +103,10 @@ TEST_P (HostSequencer, AHostStopEndsTheStepNotesAtOnce)
     useSequence (1, { { 0, 0, { 60, 100, 16 } } });
 
     host.playHead.playing = true;
-    EXPECT_EQ (run (0, 20), (std::vector<BlockEvent> { { 0, noteOnAt1 (60, 100) } }));
+    EXPECT_EQ (run (0, 20), (std::vector<BlockEvent> { { 0, noteOnAt (60, 100, 0) } }));
 
     host.playHead.playing = false;
-    EXPECT_EQ (run (20, 30), (std::vector<BlockEvent> { { 20, noteOffAt0 (60) } }));
+    EXPECT_EQ (run (20, 30), (std::vector<BlockEvent> { { 20, noteOffAt (60, 0) } }));
 }
 
 TEST_P (HostSequencer, TwoPagesPlayOneAfterTheOther)
@@ -122,9 +120,9 @@ TEST_P (HostSequencer, TwoPagesPlayOneAfterTheOther)
     std::copy_if (events.begin(), events.end(), std::back_inserter (noteOns), [] (const auto& e)
                   { return e.event.isOn; });
     const std::vector<BlockEvent> expected {
-        { 0, noteOnAt1 (60, 100) }, // bar 1: page 0
-        { 188, noteOnAt1 (72, 100) }, // bar 2: page 1
-        { 375, noteOnAt1 (60, 100) }, // bar 3: page 0 again (sample 192000 starts block 375)
+        atSample (0, noteOnAt (60, 100, 0)), // bar 1: page 0
+        atSample (96000, noteOnAt (72, 100, 0)), // bar 2: page 1
+        atSample (192000, noteOnAt (60, 100, 0)), // bar 3: page 0 again
     };
     EXPECT_EQ (noteOns, expected);
 }
@@ -152,10 +150,10 @@ TEST_P (HostSequencerTiming, FollowsTheHostSampleRateAndTempo)
             events.push_back ({ block, e });
 
     const std::vector<BlockEvent> expected {
-        { 0, noteOnAt1 (60, 100) },
-        { 29, noteOffAt0 (60) },
-        { 29, noteOnAt1 (62, 100) },
-        { 58, noteOffAt0 (62) },
+        atSample (0, noteOnAt (60, 100, 0), 256),
+        atSample (7350, noteOffAt (60, 0), 256),
+        atSample (7350, noteOnAt (62, 100, 0), 256),
+        atSample (14700, noteOffAt (62, 0), 256),
     };
     EXPECT_EQ (events, expected);
 }
