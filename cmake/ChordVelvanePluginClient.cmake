@@ -12,9 +12,20 @@
 #   call). patches/juce_LV2_Client_host_data.patch refuses a text whose size is not a plain
 #   number that the text can hold.
 #
+# The VST3 wrapper also copies the input bus's channel map on every block, which allocates on
+# the audio thread: patches/juce_VST3Common_channel_map.patch takes a reference instead (later
+# JUCE versions do the same). The header belongs to juce_audio_processors, so the patched copy
+# sits in an include folder of its own that the VST3 target searches first.
+#
 # The LV2 patch also passes on the beat within the bar that hosts send with the transport
 # position (time:barBeat), which the wrapper drops: without the start of the bar the sequencer
 # does not follow the host's position and runs on its own clock from the host's start.
+#
+# patches/juce_LV2_Client_transport.patch keeps the position between the host's position events:
+# LV2 hosts send one when the transport changes other than by playing on (some only then), and
+# the wrapper forgot it after every block, so the plug-in saw no position in most blocks. It now
+# moves on with the blocks, and a position given as the bar and the beat within it (without the
+# beats from the song's start) is read as well, in quarter notes whatever the beat unit.
 #
 # patches/juce_LV2_Client_description.patch makes the bundle's description pass lv2_validate:
 # the maker and the release move into the plug-in's doap:Project (lv2:project), where doap
@@ -38,7 +49,14 @@ function(cv_use_patched_plugin_client)
 
     _cv_patch_client_source("${original}" "${copy}" VST3/juce_VST3_Wrapper.cpp juce_VST3_Wrapper_state_trailer.patch)
     _cv_patch_client_source("${original}" "${copy}" LV2/juce_LV2_Client.cpp
-        juce_LV2_Client_host_data.patch juce_LV2_Client_description.patch)
+        juce_LV2_Client_host_data.patch juce_LV2_Client_description.patch juce_LV2_Client_transport.patch)
+
+    if(TARGET ChordVelvanePlugin_VST3)
+        set(headers "${CMAKE_BINARY_DIR}/juce_patched/include")
+        _cv_patch_client_source("${modules_dir}/juce_audio_processors" "${headers}/juce_audio_processors"
+            format_types/juce_VST3Common.h juce_VST3Common_channel_map.patch)
+        target_include_directories(ChordVelvanePlugin_VST3 BEFORE PRIVATE "${headers}")
+    endif()
 
     # Each format's sources (one per plug-in format, each guarded by its own switch) are taken
     # from the copy.

@@ -77,7 +77,9 @@ namespace
         static juce::LV2PluginFormat format;
         static const bool searched = [&]
         {
-            format.searchPathsForPlugins (juce::FileSearchPath (juce::File (CV_LV2_FOLDER).getFullPathName()), false, false);
+            // A run may host another build's bundle (the before-and-after measurements).
+            const auto folder = juce::SystemStats::getEnvironmentVariable ("CV_LV2_FOLDER", CV_LV2_FOLDER);
+            format.searchPathsForPlugins (juce::FileSearchPath (juce::File (folder).getFullPathName()), false, false);
             return true;
         }();
         juce::ignoreUnused (searched);
@@ -92,7 +94,8 @@ namespace
 #if JUCE_WINDOWS
         return builtVst3Binary().getFullPathName();
 #else
-        return juce::File (CV_VST3_BUNDLE).getFullPathName(); // resolves the "../.."
+        const auto bundle = juce::SystemStats::getEnvironmentVariable ("CV_VST3_BUNDLE", CV_VST3_BUNDLE);
+        return juce::File (bundle).getFullPathName(); // resolves the "../.."
 #endif
     }
 } // namespace
@@ -156,6 +159,12 @@ std::vector<int> notesOf (const std::vector<NoteEvent>& events, bool noteOns)
 //==============================================================================
 juce::Optional<juce::AudioPlayHead::PositionInfo> TestPlayHead::getPosition() const
 {
+    if (reportsOnlyChanges && playing == reportedPlaying && bpm == reportedBpm)
+        return {};
+
+    reportedPlaying = playing;
+    reportedBpm = bpm;
+
     const auto seconds = (double) samplePosition / sampleRate;
     const auto quarters = seconds * bpm / 60.0;
 

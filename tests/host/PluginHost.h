@@ -99,6 +99,14 @@ public:
     double sampleRate = 48000.0;
     juce::int64 samplePosition = 0;
     bool playing = false;
+
+    /** As some LV2 hosts do: a position only when the transport starts, stops or changes tempo,
+        none in the blocks between. */
+    bool reportsOnlyChanges = false;
+
+private:
+    mutable bool reportedPlaying = false;
+    mutable double reportedBpm = 0.0;
 };
 
 /** One loaded plug-in instance, prepared as a DAW would (stereo, 48 kHz and 512-sample blocks

@@ -98,6 +98,28 @@ TEST_P (HostSequencer, FollowsTheHostPositionWhenStartedInsideABar)
     EXPECT_EQ (events, expected);
 }
 
+TEST_P (HostSequencer, AHostThatSendsThePositionOnlyWhenItChangesIsFollowedAllTheSame)
+{
+    if (GetParam() != PluginFormat::lv2)
+        GTEST_SKIP() << "VST3 hosts give the position with every block";
+
+    useSequence (1, { { 0, 8, { 62, 100, 1 } }, { 0, 9, { 65, 100, 4 } }, { 0, 12, { 67, 100, 1 } } });
+    host.playHead.reportsOnlyChanges = true;
+    host.playHead.samplePosition = 48000; // quarter note 2.0, the sixteenth 8
+    host.playHead.playing = true;
+
+    const std::vector<BlockEvent> expected {
+        atSample (0, noteOnAt (62, 100, 0)),
+        atSample (6000, noteOffAt (62, 0)),
+        atSample (6000, noteOnAt (65, 100, 0)),
+    };
+    EXPECT_EQ (run (0, 13), expected);
+
+    // The stop comes as a position of its own: the step's note ends at once, nothing plays on.
+    host.playHead.playing = false;
+    EXPECT_EQ (run (13, 60), (std::vector<BlockEvent> { { 13, noteOffAt (65, 0) } }));
+}
+
 TEST_P (HostSequencer, AHostStopEndsTheStepNotesAtOnce)
 {
     useSequence (1, { { 0, 0, { 60, 100, 16 } } });
