@@ -26,6 +26,9 @@
 # the wrapper forgot it after every block, so the plug-in saw no position in most blocks. It now
 # moves on with the blocks, and a position given as the bar and the beat within it (without the
 # beats from the song's start) is read as well, in quarter notes whatever the beat unit.
+# patches/juce_LV2_Client_block_length.patch resizes the wrapper's audio buffer without keeping
+# its old samples, which made every block longer than the one before allocate on the audio
+# thread.
 #
 # patches/juce_LV2_Client_description.patch makes the bundle's description pass lv2_validate:
 # the maker and the release move into the plug-in's doap:Project (lv2:project), where doap
@@ -49,7 +52,8 @@ function(cv_use_patched_plugin_client)
 
     _cv_patch_client_source("${original}" "${copy}" VST3/juce_VST3_Wrapper.cpp juce_VST3_Wrapper_state_trailer.patch)
     _cv_patch_client_source("${original}" "${copy}" LV2/juce_LV2_Client.cpp
-        juce_LV2_Client_host_data.patch juce_LV2_Client_description.patch juce_LV2_Client_transport.patch)
+        juce_LV2_Client_host_data.patch juce_LV2_Client_description.patch juce_LV2_Client_transport.patch
+        juce_LV2_Client_block_length.patch)
 
     if(TARGET ChordVelvanePlugin_VST3)
         set(headers "${CMAKE_BINARY_DIR}/juce_patched/include")

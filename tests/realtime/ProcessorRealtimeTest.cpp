@@ -5,6 +5,7 @@
 // polling), as it does in a DAW.
 
 #include "audit/AudioThreadAudit.h"
+#include "audit/AuditSession.h"
 #include "plugin/KestrixVelvanePluginAudioProcessor.h"
 #include "support/TestEnvironment.h"
 
@@ -53,24 +54,6 @@ PlaybackSequenceSnapshot denseSequence()
     return sequence;
 }
 
-/** The host MIDI of block n: key presses and releases at samples that fall anywhere in it. */
-void keysOfBlock (int block, int numSamples, juce::MidiBuffer& midi)
-{
-    midi.clear();
-    const int keys[] = { 48, 50, 52, 72, 73, 75, 60, 96, 97 };
-    const auto key = keys[(size_t) block % std::size (keys)];
-
-    if (block % 3 == 0)
-        midi.addEvent (juce::MidiMessage::noteOn (1, key, (juce::uint8) 100), (block * 37) % numSamples);
-    if (block % 3 == 1)
-        midi.addEvent (juce::MidiMessage::noteOff (1, keys[(size_t) (block - 1) % std::size (keys)]), (block * 53) % numSamples);
-    if (block % 7 == 0) // a tap: pressed and released inside one block
-    {
-        midi.addEvent (juce::MidiMessage::noteOn (1, 49, (juce::uint8) 100), 0);
-        midi.addEvent (juce::MidiMessage::noteOff (1, 49), numSamples - 1);
-    }
-}
-
 TEST (AudioThreadContract, ProcessBlockNeverAllocatesAndSharesNoLockWithTheMessageThread)
 {
     KestrixVelvanePluginAudioProcessor processor;
@@ -89,7 +72,6 @@ TEST (AudioThreadContract, ProcessBlockNeverAllocatesAndSharesNoLockWithTheMessa
     juce::AudioBuffer<float> buffer (2, preparedBlockSize);
     juce::MidiBuffer midi;
     midi.ensureSize ((size_t) NoteArrays::midiBytesPerBlock);
-    const int blockLengths[] = { 512, 100, 7, 333, 1, 512, 64 };
 
     std::atomic<bool> finished { false };
     audit::Counts counts;
@@ -105,10 +87,10 @@ TEST (AudioThreadContract, ProcessBlockNeverAllocatesAndSharesNoLockWithTheMessa
             if (block == warmUpBlocks)
                 audit::startAudit();
 
-            const auto numSamples = blockLengths[(size_t) block % std::size (blockLengths)];
+            const auto numSamples = audit::sessionBlockLengths[(size_t) block % audit::sessionBlockLengths.size()];
             buffer.setSize (2, numSamples, false, false, true);
             buffer.clear();
-            keysOfBlock (block, numSamples, midi);
+            audit::sessionKeysOfBlock (block, numSamples, midi);
             processor.processBlock (buffer, midi);
             playHead.samples += numSamples;
             loudest = std::max (loudest, buffer.getMagnitude (0, 0, numSamples));
