@@ -1,5 +1,7 @@
 #include "plugin/KestrixVelvanePluginAudioProcessor.h"
 
+#include "plugin/BoundedMessageManagerLock.h"
+
 namespace chord_velvane
 {
 
@@ -38,6 +40,10 @@ KestrixVelvanePluginAudioProcessor::KestrixVelvanePluginAudioProcessor (EditorFa
     soundOnSwitch.referTo (graph.sequenceStateManager.getSoundOnValue());
     soundOnSwitch.addListener (this);
     sortedMidi.ensureSize ((size_t) NoteArrays::midiBytesPerBlock);
+
+    // So that even the first save answers with the instance's state when the message thread
+    // cannot be had.
+    graph.pluginState.getStateInformation (lastState);
     messageThreadLock.reset();
 }
 
@@ -367,30 +373,77 @@ juce::AudioProcessorEditor* KestrixVelvanePluginAudioProcessor::createEditor()
     if (editorFactory == nullptr)
         return nullptr;
 
-    const juce::MessageManagerLock messageManagerLock;
-    return editorFactory (*this);
+    // A host that cannot let the message thread run gets no editor rather than a hang.
+    const BoundedMessageManagerLock messageThread (messageThreadTimeoutMs);
+    return messageThread.isLocked() ? editorFactory (*this) : nullptr;
 }
 
 //==============================================================================
 void KestrixVelvanePluginAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
-    const juce::MessageManagerLock messageManagerLock;
+    const BoundedMessageManagerLock messageThread (messageThreadTimeoutMs);
+    if (!messageThread.isLocked())
+    {
+        // The message thread is held up: the state as last saved or restored is the best answer.
+        const juce::ScopedLock lock (lastStateLock);
+        destData = lastState;
+        return;
+    }
 
     // What the audio thread has handed over and the message thread has not collected yet (notes
     // just recorded, keys just played) belongs in the saved state too.
     graph.audioEventPoller.deliverNow();
     graph.pluginState.getStateInformation (destData);
+    rememberState (destData.getData(), destData.getSize());
 }
 
 void KestrixVelvanePluginAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    const juce::MessageManagerLock messageManagerLock;
+    const BoundedMessageManagerLock messageThread (messageThreadTimeoutMs);
+    if (!messageThread.isLocked())
+    {
+        pendingRestore.restoreLater (data, sizeInBytes);
+        return;
+    }
+
+    restoreState (data, sizeInBytes);
+}
+
+void KestrixVelvanePluginAudioProcessor::restoreState (const void* data, int sizeInBytes)
+{
     graph.pluginState.setStateInformation (data, sizeInBytes);
+    rememberState (data, (size_t) juce::jmax (0, sizeInBytes));
 
     // A host may render straight after restoring a project: the audio thread gets the restored
     // sequence and key chords now rather than on the next turn of the message loop.
     graph.playbackSequenceFeeder.publishNow();
     graph.mainController.publishHostKeyChords();
+}
+
+void KestrixVelvanePluginAudioProcessor::rememberState (const void* data, size_t sizeInBytes)
+{
+    const juce::ScopedLock lock (lastStateLock);
+    lastState.replaceAll (data, sizeInBytes);
+}
+
+void KestrixVelvanePluginAudioProcessor::PendingRestore::restoreLater (const void* data, int sizeInBytes)
+{
+    {
+        const juce::ScopedLock scoped (lock);
+        bytes.replaceAll (data, (size_t) juce::jmax (0, sizeInBytes));
+    }
+    processor.rememberState (data, (size_t) juce::jmax (0, sizeInBytes));
+    triggerAsyncUpdate();
+}
+
+void KestrixVelvanePluginAudioProcessor::PendingRestore::handleAsyncUpdate()
+{
+    juce::MemoryBlock restored;
+    {
+        const juce::ScopedLock scoped (lock);
+        restored.swapWith (bytes);
+    }
+    processor.restoreState (restored.getData(), (int) restored.getSize());
 }
 
 } // namespace chord_velvane

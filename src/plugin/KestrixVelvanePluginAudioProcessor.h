@@ -61,6 +61,11 @@ public:
         (a host may keep its main thread busy while it renders). */
     static constexpr int offlineCatchUpTimeoutMs = 500;
 
+    /** The longest a host thread other than the message thread waits for it to save or restore
+        the state or to make the editor. A host whose UI thread waits for that other thread
+        would otherwise never get either back. */
+    static constexpr int messageThreadTimeoutMs = 2000;
+
     /** False while JUCE's LV2 build step constructs the processor (and its editor) to describe
         the plug-in's bundle: that run belongs to a build, not to a user, so it reads and writes
         none of the user's files. The instance then starts from the factory chordsets alone. */
@@ -85,6 +90,26 @@ private:
     void adoptPreviewSoundsWhenReady();
 
     void completeStartUp();
+    void restoreState (const void* data, int sizeInBytes);
+    void rememberState (const void* data, size_t sizeInBytes);
+
+    /** A state the host restored while the message thread could not be had: restored on the
+        message thread's next turn, and meanwhile what the state reads as. */
+    class PendingRestore : private juce::AsyncUpdater
+    {
+    public:
+        explicit PendingRestore (KestrixVelvanePluginAudioProcessor& p) : processor (p) {}
+        ~PendingRestore() override { cancelPendingUpdate(); }
+
+        void restoreLater (const void* data, int sizeInBytes);
+
+    private:
+        void handleAsyncUpdate() override;
+
+        KestrixVelvanePluginAudioProcessor& processor;
+        juce::CriticalSection lock;
+        juce::MemoryBlock bytes;
+    };
 
     // The preview's samples are prepared when first needed: when the instance is prepared to
     // play with its sound on, or when the sound is switched on.
@@ -114,6 +139,12 @@ private:
 
     // Audio thread: where a block's events are put in order when they need it (reserved up front)
     juce::MidiBuffer sortedMidi;
+
+    // The state as last saved or restored, for a host that asks while the message thread cannot
+    // be had (never the audio thread).
+    juce::CriticalSection lastStateLock;
+    juce::MemoryBlock lastState;
+    PendingRestore pendingRestore { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KestrixVelvanePluginAudioProcessor)
 };
