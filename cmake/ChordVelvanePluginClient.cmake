@@ -12,6 +12,10 @@
 #   call). patches/juce_LV2_Client_host_data.patch refuses a text whose size is not a plain
 #   number that the text can hold.
 #
+# The VST3 wrapper's buffers hold the block size the host prepared, and a longer block (some hosts
+# send one around buffer-size changes) overran them: patches/juce_VST3_Wrapper_long_blocks.patch
+# grows them to the block, once.
+#
 # The VST3 wrapper also copies the input bus's channel map on every block, which allocates on
 # the audio thread: patches/juce_VST3Common_channel_map.patch takes a reference instead (later
 # JUCE versions do the same). The header belongs to juce_audio_processors, so the patched copy
@@ -50,7 +54,8 @@ function(cv_use_patched_plugin_client)
         PATTERN "juce_VST3_Wrapper.cpp" EXCLUDE
         PATTERN "juce_LV2_Client.cpp" EXCLUDE)
 
-    _cv_patch_client_source("${original}" "${copy}" VST3/juce_VST3_Wrapper.cpp juce_VST3_Wrapper_state_trailer.patch)
+    _cv_patch_client_source("${original}" "${copy}" VST3/juce_VST3_Wrapper.cpp juce_VST3_Wrapper_state_trailer.patch
+        juce_VST3_Wrapper_long_blocks.patch)
     _cv_patch_client_source("${original}" "${copy}" LV2/juce_LV2_Client.cpp
         juce_LV2_Client_host_data.patch juce_LV2_Client_description.patch juce_LV2_Client_transport.patch
         juce_LV2_Client_block_length.patch)

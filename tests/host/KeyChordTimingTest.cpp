@@ -259,6 +259,25 @@ TEST_P (HostKeyChordTiming, OfflineTheRenderIsTheSameWhateverTheBlockLengths)
         EXPECT_EQ (renderInBlocks (GetParam(), keys, sample + 1000, lengths), reference) << "blocks of " << lengths.front();
 }
 
+/** Some hosts send a block longer than they prepared for around buffer-size changes: it is
+    played whole, its keys at their own samples, and the preview renders it without harm. */
+TEST_P (HostShortBlocks, ABlockLongerThanPreparedIsPlayedWhole)
+{
+    HostedInstance host (GetParam(), 48000.0, 512);
+    ASSERT_TRUE (host.isLoaded());
+
+    juce::MidiBuffer keys;
+    keys.addEvent (juce::MidiMessage::noteOn (1, 48, (juce::uint8) 100), 3000);
+    keys.addEvent (juce::MidiMessage::noteOff (1, 48), 4000);
+    const auto events = host.runBlock (keys, 4096);
+
+    ASSERT_FALSE (events.empty());
+    for (const auto& e : events)
+        EXPECT_EQ (e.samplePosition, e.isOn ? 3000 : 4000) << e;
+    EXPECT_EQ (host.getLastAudio().getNumSamples(), 4096);
+    EXPECT_TRUE (host.runBlock().empty()); // and back to the prepared size
+}
+
 INSTANTIATE_FOR_EACH_FORMAT (HostKeyChordTiming);
 INSTANTIATE_FOR_EACH_FORMAT (HostShortBlocks);
 

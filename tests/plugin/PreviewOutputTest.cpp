@@ -48,6 +48,18 @@ TEST (PreviewOutput, SoundOffStartsNothingAndSilencesRingingNotesAtTheNextNoteOn
     EXPECT_EQ (peakOf (h.lastBuffer), 0.0f);
 }
 
+TEST (PreviewOutput, ABlockLongerThanPreparedSoundsWhole)
+{
+    ProcessorHarness h; // prepared for 512 samples
+    for (auto note : { 48, 60, 64, 67 })
+        h.processor.getInstanceGraph().midiMessageBridge.schedule (&chordTag, chordTriggerKind, note, 100, -1.0, 0.0);
+
+    const auto events = h.runBlock (4096);
+    EXPECT_EQ (events.size(), 4u);
+    EXPECT_GT (h.lastBuffer.getRMSLevel (0, 3584, 512), 0.005f) << "the last piece is silent";
+    EXPECT_LT (peakOf (h.lastBuffer), 0.5f);
+}
+
 TEST (PreviewOutput, PrepareToPlayTwiceLeaves16Voices)
 {
     ProcessorHarness h;
