@@ -1,5 +1,7 @@
 #include "plugin/KestrixVelvanePluginAudioProcessor.h"
 
+#include <cmath>
+
 namespace chord_velvane
 {
 
@@ -222,8 +224,16 @@ void KestrixVelvanePluginAudioProcessor::actOnHostKeys()
     graph.hostKeyActions.clearQuick();
 }
 
+void KestrixVelvanePluginAudioProcessor::setOwnClockTempo (double bpm) noexcept
+{
+    if (std::isfinite (bpm))
+        ownClockTempoBpm.store (juce::jlimit (minOwnClockTempo, maxOwnClockTempo, bpm), std::memory_order_relaxed);
+}
+
 void KestrixVelvanePluginAudioProcessor::followTransport()
 {
+    // The own clock's tempo, read once per block; a tempo the host reports replaces it.
+    graph.timing.tempoBpm = getOwnClockTempo();
     auto* hostPlayHead = getPlayHead();
     graph.stepSequencer.followTransport (hostPlayHead != nullptr ? hostPlayHead->getPosition()
                                                                  : juce::Optional<juce::AudioPlayHead::PositionInfo>());

@@ -66,6 +66,15 @@ public:
         none of the user's files. The instance then starts from the factory chordsets alone. */
     bool usesUserFiles() const noexcept { return userFilesInUse; }
 
+    /** The tempo the sequencer plays at when the host gives none (the Standalone app's own
+        clock, set from its tempo field). Any thread; clamped to the range below. */
+    void setOwnClockTempo (double bpm) noexcept;
+    double getOwnClockTempo() const noexcept { return ownClockTempoBpm.load (std::memory_order_relaxed); }
+
+    static constexpr double minOwnClockTempo = 40.0;
+    static constexpr double maxOwnClockTempo = 240.0;
+    static constexpr double defaultOwnClockTempo = 120.0;
+
     /** The instance's objects, for the editor (which owns none of them) and for tests. */
     InstanceGraph& getInstanceGraph() noexcept { return graph; }
 
@@ -112,6 +121,7 @@ private:
     juce::SharedResourcePointer<PreviewSoundLibrary> previewSounds;
     juce::Value soundOnSwitch;
     std::atomic<bool> preparedToPlay { false };
+    std::atomic<double> ownClockTempoBpm { defaultOwnClockTempo };
     std::atomic<bool> previewSoundsRequested { false };
 
     // Audio thread: where a block too short for its note-ons is rebuilt (reserved up front)
