@@ -224,12 +224,6 @@ void KestrixVelvanePluginAudioProcessor::actOnHostKeys()
     graph.hostKeyActions.clearQuick();
 }
 
-void KestrixVelvanePluginAudioProcessor::setOwnClockTempo (double bpm) noexcept
-{
-    if (std::isfinite (bpm))
-        ownClockTempoBpm.store (juce::jlimit (minOwnClockTempo, maxOwnClockTempo, bpm), std::memory_order_relaxed);
-}
-
 void KestrixVelvanePluginAudioProcessor::followTransport()
 {
     // The own clock's tempo, read once per block; a tempo the host reports replaces it.
@@ -310,6 +304,12 @@ void KestrixVelvanePluginAudioProcessor::adoptPreviewSoundsWhenReady()
 }
 
 //==============================================================================
+void KestrixVelvanePluginAudioProcessor::setOwnClockTempo (double bpm) noexcept
+{
+    if (std::isfinite (bpm))
+        ownClockTempoBpm.store (juce::jlimit (minOwnClockTempo, maxOwnClockTempo, bpm), std::memory_order_relaxed);
+}
+
 bool KestrixVelvanePluginAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {
     const auto output = layouts.getMainOutputChannelSet();

@@ -105,6 +105,7 @@ private:
 
     EditorFactory editorFactory;
     const bool userFilesInUse;
+    std::atomic<double> ownClockTempoBpm { defaultOwnClockTempo };
 
     //==============================================================================
     // Hosts on Linux may build and destroy us on their own main thread while JUCE's message loop
@@ -121,7 +122,6 @@ private:
     juce::SharedResourcePointer<PreviewSoundLibrary> previewSounds;
     juce::Value soundOnSwitch;
     std::atomic<bool> preparedToPlay { false };
-    std::atomic<double> ownClockTempoBpm { defaultOwnClockTempo };
     std::atomic<bool> previewSoundsRequested { false };
 
     // Audio thread: where a block too short for its note-ons is rebuilt (reserved up front)

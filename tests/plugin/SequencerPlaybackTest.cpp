@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 using namespace chord_velvane;
 using namespace chord_velvane::test;
 
