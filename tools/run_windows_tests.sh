@@ -133,9 +133,9 @@ else
     fail "$(basename "$installer") /S failed"
 fi
 # The whole bundle, byte for byte, and the app with its documents.
-if diff -r "$bundle" "$installed_bundle" >/dev/null; then pass "the VST3 bundle, whole, in Common Files\VST3"; else fail "the installed VST3 bundle differs from the build's"; fi
+if diff -r "$bundle" "$installed_bundle" >/dev/null; then pass "the VST3 bundle, whole, in Common Files\\VST3"; else fail "the installed VST3 bundle differs from the build's"; fi
 for file in ChordVelvanePlugin.exe User_Guide_en.html User_Guide_ja.html THIRD_PARTY_LICENSES.txt LICENSE.txt Uninstall.exe; do
-    if [ -s "$app_folder/$file" ]; then pass "Program Files\ChordVelvanePlugin\$file"; else fail "$file is not in Program Files\ChordVelvanePlugin"; fi
+    if [ -s "$app_folder/$file" ]; then pass "Program Files\\ChordVelvanePlugin\\$file"; else fail "$file is not in Program Files\\ChordVelvanePlugin"; fi
 done
 if [ -f "$start_menu_entry" ]; then pass "the Start-menu entry"; else fail "no Start-menu entry"; fi
 if wine reg query "$uninstall_key" /v UninstallString 2>/dev/null | grep -q 'Uninstall.exe'; then
