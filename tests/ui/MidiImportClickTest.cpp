@@ -136,13 +136,13 @@ namespace
         ASSERT_TRUE (second.deleteRecursively());
         chooseOnClick ({});
 
-        // Never the working folder: a folder that is there, and the Documents folder once the
-        // last file's folder is gone.
+        // Never the working folder: the Documents folder, or an earlier test's folder that is
+        // still there, first; the Documents folder again once the last file's folder is gone.
         std::vector<juce::String> paths;
         for (const auto& suggested : openedIn)
             paths.push_back (suggested.getFullPathName());
         ASSERT_EQ (paths.size(), 4u);
-        EXPECT_TRUE (openedIn[0].isDirectory());
+        EXPECT_TRUE (openedIn[0] == UserFolders::documents() || openedIn[0].isDirectory());
         EXPECT_NE (openedIn[0], juce::File::getCurrentWorkingDirectory());
         const std::vector<juce::String> expected { first.getFullPathName(), second.getFullPathName(), UserFolders::documents().getFullPathName() };
         EXPECT_EQ (std::vector<juce::String> (paths.begin() + 1, paths.end()), expected);
