@@ -1,7 +1,5 @@
 #include "plugin/KestrixVelvanePluginAudioProcessor.h"
 
-#include <cmath>
-
 namespace chord_velvane
 {
 
