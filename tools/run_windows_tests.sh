@@ -10,11 +10,14 @@
 #   1. the plug-in and the app import only Windows' own DLLs (the MinGW runtime is linked in);
 #   2. the user folders: a first start writes the library, the settings and the MIDI export, a
 #      second start reads them back; they must be in the prefix's Documents and AppData\Roaming;
-#   3. the host-level table (cv_host_tests) on the VST3 installed in the prefix's
-#      C:\Program Files\Common Files\VST3, as a user installs it;
+#   3. the installer (tools/package_windows.sh, made anew from the build) installs silently: the
+#      VST3 bundle in C:\Program Files\Common Files\VST3, the app with its guide and licences
+#      in C:\Program Files\ChordVelvanePlugin, a Start-menu entry and an entry among the
+#      installed programs; the host-level table (cv_host_tests) runs on the installed VST3;
 #   4. the text-fit audit (render_editor --audit and the EditorTextFitAudit tests) with Windows'
 #      text drawing, and the editor's render compared with the Linux one;
-#   5. the Standalone app opens its window.
+#   5. the installed Standalone app opens its window;
+#   6. the uninstaller, run silently, leaves nothing of the installation behind.
 # Results and images go to build-win/windows-test-results/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,6 +39,11 @@ if $build; then
     tools/build_windows.sh
 fi
 
+# The installer of this build; the tests install from it.
+if [ -z "${CV_WINDOWS_TESTS_DISPLAY_READY:-}" ]; then
+    tools/package_windows.sh
+fi
+
 # Everything below needs one X display for the whole run: Wine keeps its windows on it.
 if [ -z "${CV_WINDOWS_TESTS_DISPLAY_READY:-}" ]; then
     export CV_WINDOWS_TESTS_DISPLAY_READY=1
@@ -47,13 +55,14 @@ fi
 artefacts="$top/build-win/ChordVelvanePlugin_artefacts/Release"
 bundle="$artefacts/VST3/ChordVelvanePlugin.vst3"
 standalone="$artefacts/Standalone/ChordVelvanePlugin.exe"
+installer="$(ls -t "$top"/build-win/packages/ChordVelvanePlugin-*-setup.exe 2>/dev/null | head -n 1)"
 host_tests="$top/build-win/tests/host/cv_host_tests_artefacts/Release/cv_host_tests.exe"
 folder_tests="$top/build-win/tests/cv_tests_windows.exe"
 ui_tests="$top/build-win/tests/cv_tests_ui.exe"
 render="$top/build-win/tools/render_editor.exe"
 results="$top/build-win/windows-test-results"
 
-for file in "$bundle/Contents/x86_64-win/ChordVelvanePlugin.vst3" "$standalone" "$host_tests" "$folder_tests" "$ui_tests" "$render"; do
+for file in "$bundle/Contents/x86_64-win/ChordVelvanePlugin.vst3" "$standalone" "$installer" "$host_tests" "$folder_tests" "$ui_tests" "$render"; do
     [ -e "$file" ] || { echo "missing $file: run tools/build_windows.sh first" >&2; exit 1; }
 done
 
@@ -111,10 +120,31 @@ done
 # size would open the editor large).
 rm -rf "$user_folder/Documents/KALVEN" "$user_folder/AppData/Roaming/KALVEN"
 
+step "The installer, run silently"
+program_files="$WINEPREFIX/drive_c/Program Files"
+app_folder="$program_files/ChordVelvanePlugin"
+installed_bundle="$program_files/Common Files/VST3/ChordVelvanePlugin.vst3"
+start_menu_entry="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/ChordVelvanePlugin.lnk"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\ChordVelvanePlugin'
+start=$SECONDS
+if run_exe "$installer" /S && wineserver -w; then
+    pass "$(basename "$installer") /S finished in $((SECONDS - start)) s"
+else
+    fail "$(basename "$installer") /S failed"
+fi
+# The whole bundle, byte for byte, and the app with its documents.
+if diff -r "$bundle" "$installed_bundle" >/dev/null; then pass "the VST3 bundle, whole, in Common Files\\VST3"; else fail "the installed VST3 bundle differs from the build's"; fi
+for file in ChordVelvanePlugin.exe User_Guide_en.html User_Guide_ja.html THIRD_PARTY_LICENSES.txt LICENSE.txt Uninstall.exe; do
+    if [ -s "$app_folder/$file" ]; then pass "Program Files\\ChordVelvanePlugin\\$file"; else fail "$file is not in Program Files\\ChordVelvanePlugin"; fi
+done
+if [ -f "$start_menu_entry" ]; then pass "the Start-menu entry"; else fail "no Start-menu entry"; fi
+if wine reg query "$uninstall_key" /v UninstallString 2>/dev/null | grep -q 'Uninstall.exe'; then
+    pass "listed among the installed programs"
+else
+    fail "not listed among the installed programs"
+fi
+
 step "Host-level table on the installed VST3"
-vst3_folder="$WINEPREFIX/drive_c/Program Files/Common Files/VST3"
-mkdir -p "$vst3_folder"
-cp -r "$bundle" "$vst3_folder/"
 export CV_VST3_BINARY='C:\Program Files\Common Files\VST3\ChordVelvanePlugin.vst3\Contents\x86_64-win\ChordVelvanePlugin.vst3'
 if run_exe "$host_tests" --gtest_output="xml:$(windows_path "$results/host-tests.xml")" 2>&1 | tee "$results/host-tests.log"; then
     pass "cv_host_tests"
@@ -154,8 +184,8 @@ else
     echo "no Linux render to compare with (build render_editor in ./build, or pass --linux-render)"
 fi
 
-step "Standalone app"
-run_exe "$standalone" >"$results/standalone.log" 2>&1 &
+step "The installed Standalone app"
+run_exe "$app_folder/ChordVelvanePlugin.exe" >"$results/standalone.log" 2>&1 &
 app=$!
 opened=false
 for _ in $(seq 1 60); do
@@ -170,6 +200,19 @@ else
 fi
 wineserver -k || true
 wait "$app" 2>/dev/null || true
+
+step "The uninstaller, run silently"
+start=$SECONDS
+# It copies itself out of the folder it removes and runs from there: wait for every process.
+if run_exe "$app_folder/Uninstall.exe" /S && wineserver -w; then
+    pass "Uninstall.exe /S finished in $((SECONDS - start)) s"
+else
+    fail "Uninstall.exe /S failed"
+fi
+for left in "$app_folder" "$installed_bundle" "$start_menu_entry"; do
+    if [ -e "$left" ]; then fail "left behind: ${left#"$WINEPREFIX/"}"; else pass "removed: ${left#"$WINEPREFIX/"}"; fi
+done
+if wine reg query "$uninstall_key" >/dev/null 2>&1; then fail "still listed among the installed programs"; else pass "no longer listed among the installed programs"; fi
 
 echo
 if [ "$failures" -eq 0 ]; then

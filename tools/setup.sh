@@ -18,14 +18,17 @@ packages=(
     python3 python3-mido abcmidi midicsv sox
     librsvg2-bin libharfbuzz-bin
     lilv-utils lv2-dev sordi
+    dpkg-dev fakeroot lintian debootstrap
 )
 
 # MinGW-w64 (GCC 12, posix threads) and its zlib; Wine to run the Windows executables; dpkg-dev
-# to unpack the libpng and libjpeg-turbo sources that tools/windows/build_image_libs.sh builds.
+# to unpack the libpng and libjpeg-turbo sources that tools/windows/build_image_libs.sh builds;
+# NSIS for the installer (tools/package_windows.sh).
 windows_packages=(
     mingw-w64 libz-mingw-w64-dev
     wine wine64
     dpkg-dev
+    nsis
 )
 
 with_windows=false
@@ -40,34 +43,21 @@ $with_windows && packages+=("${windows_packages[@]}")
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 
-# `apt-get source` needs a deb-src entry; Debian's images ship only the binary one.
-source_entry=/etc/apt/sources.list.d/chord-velvane-sources.sources
-apt_needs_update=false
-if $with_windows && [ ! -e "$source_entry" ] && ! grep -rqs '^\(Types:.*deb-src\|deb-src \)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    $SUDO tee "$source_entry" >/dev/null <<'SOURCES'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: bookworm-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SOURCES
-    apt_needs_update=true
-fi
-
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
 
-if [ "${#missing[@]}" -gt 0 ] || $apt_needs_update; then
-    $SUDO apt-get update
-fi
 if [ "${#missing[@]}" -gt 0 ]; then
+    $SUDO apt-get update
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# `apt-get source` needs a deb-src entry; Debian's images ship only the binary ones. The entry
+# mirrors the machine's own binary entries (same archives, suites, components and keys), read
+# by a script of python3, installed above.
+source_entry=/etc/apt/sources.list.d/chord-velvane-sources.sources
+if $with_windows && [ ! -e "$source_entry" ] && ! grep -rqs '^\(Types:.*deb-src\|deb-src \)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    python3 "$(dirname "$0")/apt_entries.py" --as deb-src | $SUDO tee "$source_entry" >/dev/null
+    $SUDO apt-get update
 fi

@@ -224,8 +224,15 @@ void KestrixVelvanePluginAudioProcessor::catchUpWithHandedOverKeys()
 void KestrixVelvanePluginAudioProcessor::followTransport()
 {
     auto* hostPlayHead = getPlayHead();
-    graph.stepSequencer.followTransport (hostPlayHead != nullptr ? hostPlayHead->getPosition()
-                                                                 : juce::Optional<juce::AudioPlayHead::PositionInfo>());
+    const auto position = hostPlayHead != nullptr ? hostPlayHead->getPosition()
+                                                  : juce::Optional<juce::AudioPlayHead::PositionInfo>();
+
+    // Without a tempo from the host (the Standalone app), the own clock's tempo, read once per
+    // block.
+    if (!position.hasValue() || !position->getBpm().hasValue())
+        graph.timing.tempoBpm = getOwnClockTempo();
+
+    graph.stepSequencer.followTransport (position);
 }
 
 void KestrixVelvanePluginAudioProcessor::playNotes (juce::MidiBuffer& midi, const BlockClock& clock)
@@ -344,6 +351,12 @@ void KestrixVelvanePluginAudioProcessor::adoptPreviewSoundsWhenReady()
 }
 
 //==============================================================================
+void KestrixVelvanePluginAudioProcessor::setOwnClockTempo (double bpm) noexcept
+{
+    if (std::isfinite (bpm))
+        ownClockTempoBpm.store (juce::jlimit (minOwnClockTempo, maxOwnClockTempo, bpm), std::memory_order_relaxed);
+}
+
 bool KestrixVelvanePluginAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {
     const auto output = layouts.getMainOutputChannelSet();

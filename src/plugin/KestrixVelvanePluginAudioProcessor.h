@@ -71,6 +71,15 @@ public:
         none of the user's files. The instance then starts from the factory chordsets alone. */
     bool usesUserFiles() const noexcept { return userFilesInUse; }
 
+    /** The tempo the sequencer plays at when the host gives none (the Standalone app's own
+        clock, set from its tempo field). Any thread; clamped to the range below. */
+    void setOwnClockTempo (double bpm) noexcept;
+    double getOwnClockTempo() const noexcept { return ownClockTempoBpm.load (std::memory_order_relaxed); }
+
+    static constexpr double minOwnClockTempo = 40.0;
+    static constexpr double maxOwnClockTempo = 240.0;
+    static constexpr double defaultOwnClockTempo = 120.0;
+
     /** The instance's objects, for the editor (which owns none of them) and for tests. */
     InstanceGraph& getInstanceGraph() noexcept { return graph; }
 
@@ -118,6 +127,7 @@ private:
 
     EditorFactory editorFactory;
     const bool userFilesInUse;
+    std::atomic<double> ownClockTempoBpm { defaultOwnClockTempo };
 
     //==============================================================================
     // Hosts on Linux may build and destroy us on their own main thread while JUCE's message loop

@@ -22,6 +22,10 @@ check "keyboard drawn (white key low on the strip)" editor_drawn
 xdotool mousemove --sync $((X + WIDTH + 20)) $((Y + HEIGHT + 20))
 first="$(steady_shot opened)"
 
+note "the app opens no audio input, so no feedback notice sits between the title bar and the editor"
+# The window is the editor, its one-pixel frame and the title bar (26); the notice added 30.
+check "window height $HEIGHT: title bar right above the editor" [ $((HEIGHT - 800)) -lt 40 ]
+
 note "the help overlay veils the editor, a click anywhere closes it"
 click standard "/HelpButton"
 check "veil over the editor" await shows_colour help 3 790 757575
@@ -166,16 +170,35 @@ kill "$SOURCE_PID" 2>/dev/null; wait "$SOURCE_PID" 2>/dev/null
 click standard "/UndoGroup/Undo"
 check "one undo takes the whole import back" await shows_same "$before" import-undone 748 281 252 252
 
+note "the tempo field in the title bar takes a typed tempo"
+# The field's box starts 124 pixels into the window, 4 below its top (src/standalone).
+title_bar() { # title_bar <label>: the title bar's left part, for the record; prints its path
+    local file="$E2E_SHOTS/$1.png"
+    import -window root -crop "300x26+$X+$Y" +repage "$file" 2>/dev/null
+    echo "$file"
+}
+untouched_title="$(title_bar tempo-before)"
+click_at $((X + 160)) $((Y + 14))
+key ctrl+a
+type_text "96"
+key Return
+title_shows_change() { region_changed "$untouched_title" "$(title_bar "$1")" 0 0 300 26; }
+check "the field shows the typed tempo" await title_shows_change tempo-typed
+typed_title="$(title_bar tempo-typed)"
+
 note "the size button steps the window to 1536 x 1200, and the size is kept for the next start"
 click standard "/WindowSizeToggleButton"
 check "window grew to 1536 wide" await_window_width 1536
 stop_app
 check "size stored in the settings" grep -q 'WindowSize="1"' "$XDG_CONFIG_HOME/KALVEN/Chord Velvane Plugin/UserSettings.xml"
+check "tempo stored in the app's settings" grep -q 'name="ownClockTempo" val="96' "$HOME/.config/ChordVelvanePlugin.settings"
 
 note "after a restart the app restores the working sequence, and the library still holds what was saved"
 start_app
 check "step 1 of page 1 still holds its chord" await shows_change "$E2E_SHOTS/before-drags.png" restarted 748 281 60 60
 check "reopened at 1536 wide" await_window_width 1536
+title_is_as_typed() { region_unchanged "$typed_title" "$(title_bar "$1")" 0 0 300 26; }
+check "the tempo field shows the kept tempo" await title_is_as_typed tempo-restarted
 check "sequence still in the library" grep -q "Session Two Bars" "$LIBRARY/sequencer.xml"
 check "chordset still in the library" grep -q "Session Set" "$LIBRARY/chordsetarray.xml"
 stop_app

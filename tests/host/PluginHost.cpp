@@ -33,12 +33,21 @@ bool isBuilt (PluginFormat format)
     return std::find (formats.begin(), formats.end(), format) != formats.end();
 }
 
+namespace
+{
+    /** A run may host installed copies instead of the build's: the Windows tests install the
+        bundle in the VST3 folder of their Wine prefix, the package test installs the Debian
+        package into a clean root, where the build's own paths mean nothing. */
+    juce::String installedOrBuilt (const char* environmentVariable, const char* built)
+    {
+        const auto installed = juce::SystemStats::getEnvironmentVariable (environmentVariable, {});
+        return installed.isNotEmpty() ? installed : juce::String (built);
+    }
+} // namespace
+
 juce::File builtVst3Binary()
 {
-    // A run may host an installed copy instead: the Windows tests install the bundle in the
-    // VST3 folder of their Wine prefix, where the build's own path means nothing.
-    const auto installed = juce::SystemStats::getEnvironmentVariable ("CV_VST3_BINARY", {});
-    return juce::File (installed.isNotEmpty() ? installed : juce::String (CV_VST3_BINARY));
+    return juce::File (installedOrBuilt ("CV_VST3_BINARY", CV_VST3_BINARY));
 }
 
 std::string nameOf (PluginFormat format)
@@ -77,9 +86,7 @@ namespace
         static juce::LV2PluginFormat format;
         static const bool searched = [&]
         {
-            // A run may host another build's bundle (the before-and-after measurements).
-            const auto folder = juce::SystemStats::getEnvironmentVariable ("CV_LV2_FOLDER", CV_LV2_FOLDER);
-            format.searchPathsForPlugins (juce::FileSearchPath (juce::File (folder).getFullPathName()), false, false);
+            format.searchPathsForPlugins (juce::FileSearchPath (juce::File (installedOrBuilt ("CV_LV2_FOLDER", CV_LV2_FOLDER)).getFullPathName()), false, false);
             return true;
         }();
         juce::ignoreUnused (searched);
@@ -94,8 +101,7 @@ namespace
 #if JUCE_WINDOWS
         return builtVst3Binary().getFullPathName();
 #else
-        const auto bundle = juce::SystemStats::getEnvironmentVariable ("CV_VST3_BUNDLE", CV_VST3_BUNDLE);
-        return juce::File (bundle).getFullPathName(); // resolves the "../.."
+        return juce::File (installedOrBuilt ("CV_VST3_BUNDLE", CV_VST3_BUNDLE)).getFullPathName(); // resolves the "../.."
 #endif
     }
 } // namespace

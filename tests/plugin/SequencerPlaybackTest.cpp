@@ -332,4 +332,68 @@ TEST (SequencerTransport, ListenersHearOfChangesOnTheMessageThread)
     h.state().removeListener (&recorder);
 }
 
+
+//==============================================================================
+/** The own clock (the Standalone app's tempo field) sets the tempo where the host reports
+    none: steps of 48000 * 15 / tempo samples, the tempo kept inside 40..240 BPM. */
+struct OwnClockCase
+{
+    const char* name;
+    double tempoAsked;
+    double tempoPlayed;
+};
+
+void PrintTo (const OwnClockCase& c, std::ostream* os) { *os << c.name; }
+
+class SequencerOwnClock : public ::testing::TestWithParam<OwnClockCase>
+{
+};
+
+const OwnClockCase ownClockCases[] = {
+    { "Slowest", 40.0, 40.0 },
+    { "Ninety", 90.0, 90.0 },
+    { "Fastest", 240.0, 240.0 },
+    { "BelowTheRange", 10.0, 40.0 },
+    { "AboveTheRange", 1000.0, 240.0 },
+    { "NotANumberKeepsTheDefault", std::nan (""), 120.0 },
+};
+
+TEST_P (SequencerOwnClock, StepsLastAsLongAsTheTempoSays)
+{
+    const auto& c = GetParam();
+    ProcessorHarness h;
+    for (int step = 0; step < 16; ++step)
+        h.addStepNote (0, step, 40 + step);
+    h.hostReportsNothing();
+    h.processor.setOwnClockTempo (c.tempoAsked);
+    EXPECT_DOUBLE_EQ (h.processor.getOwnClockTempo(), c.tempoPlayed);
+
+    h.state().setPlayRequested (true);
+    const auto stepLength = ProcessorHarness::sampleRate * 15.0 / c.tempoPlayed;
+    const auto blocks = (int) std::ceil (3.5 * stepLength / 512.0);
+    h.runBlocks (blocks);
+
+    EXPECT_DOUBLE_EQ (h.processor.getInstanceGraph().timing.tempoBpm, c.tempoPlayed);
+    // Step 0 at once, then one step each time a whole step has passed: steps 0..3.
+    EXPECT_EQ (h.noteOns().size(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P (Sequencer, SequencerOwnClock, ::testing::ValuesIn (ownClockCases),
+                          [] (const auto& testInfo)
+                          { return std::string (testInfo.param.name); });
+
+TEST (SequencerOwnClockTempo, GivesWayToTheHostsTempo)
+{
+    ProcessorHarness h;
+    h.processor.setOwnClockTempo (60.0);
+    h.hostPlays (150.0);
+    h.runBlocks (2);
+    EXPECT_DOUBLE_EQ (h.processor.getInstanceGraph().timing.tempoBpm, 150.0);
+
+    // Once the host reports nothing, the own clock's tempo takes over again.
+    h.hostReportsNothing();
+    h.runBlock();
+    EXPECT_DOUBLE_EQ (h.processor.getInstanceGraph().timing.tempoBpm, 60.0);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "../midifile/MidiFileTestHelpers.h"
 
 #include "support/OffscreenWindow.h"
+#include "storage/UserFolders.h"
 #include "ui/topbar/MidiInputArea.h"
 
 #if JUCE_LINUX
@@ -76,13 +77,15 @@ namespace
 
         ScratchFolder folder;
         int dialogsShown = 0;
+        juce::Array<juce::File> openedIn; // where each dialog was asked to open
         juce::File answer;
         OffscreenWindow window;
         MidiInputArea inputArea { processor.getInstanceGraph().sequenceDataFocusManager,
-                                  [this] (MidiFileChooser::Purpose purpose, const juce::File&, MidiFileChooser::OnChosen onChosen)
+                                  [this] (MidiFileChooser::Purpose purpose, const juce::File& suggested, MidiFileChooser::OnChosen onChosen)
                                   {
                                       EXPECT_EQ (purpose, MidiFileChooser::Purpose::open);
                                       ++dialogsShown;
+                                      openedIn.add (suggested);
                                       if (answer != juce::File())
                                           onChosen (answer);
                                   } };
@@ -110,6 +113,39 @@ namespace
         pressAndRelease (insideTheArea, { 120.0f, 60.0f }, left); // moved a little: still a click, as on a button
         EXPECT_EQ (dialogsShown, 1);
         EXPECT_EQ (describeNotes (working()), before); // the dialog was cancelled
+    }
+    TEST_F (MidiImportClickTest, TheDialogOpensWhereTheLastFileCameFromWhileThatFolderIsThere)
+    {
+        const auto first = folder.getChildFile ("Songs");
+        const auto second = folder.getChildFile ("More songs");
+        ASSERT_TRUE (first.createDirectory() && second.createDirectory());
+        const auto midi = makeMidiFile (480, { { on (0, 60), off (480, 60) } });
+        const auto chooseOnClick = [&] (const juce::File& file)
+        {
+            answer = file;
+            if (file != juce::File())
+            {
+                ASSERT_TRUE (file.replaceWithData (midi.getData(), midi.getSize()));
+            }
+            pressAndRelease (insideTheArea, insideTheArea, left);
+        };
+
+        chooseOnClick (first.getChildFile ("One.mid"));
+        chooseOnClick (second.getChildFile ("Two.mid"));
+        chooseOnClick ({}); // cancelled: the folder stays
+        ASSERT_TRUE (second.deleteRecursively());
+        chooseOnClick ({});
+
+        // Never the working folder: the Documents folder, or an earlier test's folder that is
+        // still there, first; the Documents folder again once the last file's folder is gone.
+        std::vector<juce::String> paths;
+        for (const auto& suggested : openedIn)
+            paths.push_back (suggested.getFullPathName());
+        ASSERT_EQ (paths.size(), 4u);
+        EXPECT_TRUE (openedIn[0] == UserFolders::documents() || openedIn[0].isDirectory());
+        EXPECT_NE (openedIn[0], juce::File::getCurrentWorkingDirectory());
+        const std::vector<juce::String> expected { first.getFullPathName(), second.getFullPathName(), UserFolders::documents().getFullPathName() };
+        EXPECT_EQ (std::vector<juce::String> (paths.begin() + 1, paths.end()), expected);
     }
 } // namespace
 } // namespace chord_velvane::test

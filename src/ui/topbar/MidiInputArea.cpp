@@ -1,6 +1,7 @@
 #include "ui/topbar/MidiInputArea.h"
 
 #include "midifile/MidiFileDrop.h"
+#include "storage/UserFolders.h"
 #include "ui/look/EditorImages.h"
 #include "ui/look/DrawingPrimitives.h"
 #include "ui/look/ThemeColours.h"
@@ -21,10 +22,29 @@ MidiInputArea::MidiInputArea (SequenceDataFocusManager& sequenceFocusToUse, Midi
     setMouseCursor (juce::MouseCursor::PointingHandCursor);
 }
 
+namespace
+{
+    /** The folder of the file imported last through the dialog, shared by every editor in the
+        process (message thread only). */
+    juce::File& lastImportFolder()
+    {
+        static juce::File folder;
+        return folder;
+    }
+} // namespace
+
+juce::File MidiInputArea::folderToChooseFrom()
+{
+    const auto& last = lastImportFolder();
+    return last.isDirectory() ? last : UserFolders::documents();
+}
+
 void MidiInputArea::chooseFileToImport()
 {
-    chooser.choose ({}, [this] (const juce::File& file)
-                    { MidiFileDrop::filesDropped ({ file.getFullPathName() }, sequenceFocus); });
+    chooser.choose (folderToChooseFrom(), [this] (const juce::File& file)
+                    {
+                        lastImportFolder() = file.getParentDirectory();
+                        MidiFileDrop::filesDropped ({ file.getFullPathName() }, sequenceFocus); });
 }
 
 void MidiInputArea::mouseUp (const juce::MouseEvent& e)

@@ -29,6 +29,10 @@ public:
     /** Asks for a MIDI file and imports it as a drop would. */
     void chooseFileToImport();
 
+    /** Where the dialog opens: the folder of the file chosen last in this process while it is
+        there, otherwise the user's Documents folder. */
+    static juce::File folderToChooseFrom();
+
     void mouseUp (const juce::MouseEvent&) override;
     bool keyPressed (const juce::KeyPress&) override;
     std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
