@@ -5,6 +5,9 @@
 #include "storage/GuardedXml.h"
 #include "storage/UserFolders.h"
 
+#include <cerrno>
+#include <cstring>
+#include <map>
 #include <set>
 
 namespace chord_velvane
@@ -74,6 +77,109 @@ namespace
         unloaded.mark (file, false);
         return true;
     }
+
+    /** The modification time and size of each library file as this process last read or wrote
+        it, so that a change by another process shows. */
+    class SeenFiles
+    {
+    public:
+        static SeenFiles& get()
+        {
+            static SeenFiles instance;
+            return instance;
+        }
+
+        void remember (const juce::File& file)
+        {
+            const juce::ScopedLock sl (lock);
+            stamps[file.getFullPathName()] = stampOf (file);
+        }
+
+        /** False for a file that is missing now: there is nothing to read. */
+        bool changedSinceSeen (const juce::File& file) const
+        {
+            if (!file.existsAsFile())
+                return false;
+
+            const juce::ScopedLock sl (lock);
+            const auto seen = stamps.find (file.getFullPathName());
+            return seen == stamps.end() || seen->second != stampOf (file);
+        }
+
+    private:
+        using Stamp = std::pair<juce::int64, juce::int64>;
+
+        static Stamp stampOf (const juce::File& file)
+        {
+            return { file.getLastModificationTime().toMilliseconds(), file.getSize() };
+        }
+
+        juce::CriticalSection lock;
+        std::map<juce::String, Stamp> stamps;
+    };
+
+    juce::Result failure (const juce::String& reason)
+    {
+        return juce::Result::fail (reason);
+    }
+
+    /** The nearest of the folder and its parents that exists. */
+    juce::File nearestExisting (juce::File folder)
+    {
+        while (!folder.exists() && folder.getParentDirectory() != folder)
+            folder = folder.getParentDirectory();
+
+        return folder;
+    }
+
+    /** The system's words for a volume mounted read-only or a folder without write permission
+        (which the folder's own access rights do not show to an administrator). */
+    bool saysReadOnly (const juce::Result& systemResult)
+    {
+        const auto message = systemResult.getErrorMessage();
+        return message.isNotEmpty()
+            && (message == juce::String (std::strerror (EROFS)) || message == juce::String (std::strerror (EACCES)));
+    }
+
+    /** Why a file in the folder could not be written, in the musician's words where they can
+        be told: the operating system's own words otherwise. */
+    juce::Result describeWriteFailure (const juce::File& folder, const juce::File& file, size_t bytesNeeded, const juce::Result& systemResult)
+    {
+        if (!folder.hasWriteAccess() || saysReadOnly (systemResult))
+            return failure ("the folder " + folder.getFullPathName() + " is read-only");
+
+        if (folder.getBytesFreeOnVolume() < (juce::int64) bytesNeeded + 4096)
+            return failure ("the disk is full");
+
+        const auto systemReason = systemResult.failed() ? systemResult.getErrorMessage() : juce::String ("it could not be written");
+        return failure (file.getFullPathName() + ": " + systemReason);
+    }
+
+    juce::Result writeWholeFile (const juce::File& folder, const juce::File& file, const juce::MemoryBlock& bytes)
+    {
+        juce::TemporaryFile temporary (file);
+
+        {
+            juce::FileOutputStream out (temporary.getFile());
+            if (out.failedToOpen())
+                return describeWriteFailure (folder, file, bytes.getSize(), out.getStatus());
+
+            const bool written = out.write (bytes.getData(), bytes.getSize());
+            out.flush();
+
+            if (!written || out.getStatus().failed())
+                return describeWriteFailure (folder, file, bytes.getSize(), out.getStatus());
+        }
+
+        // A short write can go unreported by the stream.
+        if (temporary.getFile().getSize() != (juce::int64) bytes.getSize())
+            return describeWriteFailure (folder, file, bytes.getSize(), juce::Result::ok());
+
+        if (!temporary.overwriteTargetFileWithTemporary())
+            return describeWriteFailure (folder, file, bytes.getSize(), juce::Result::ok());
+
+        return juce::Result::ok();
+    }
 } // namespace
 
 LibraryFiles::LibraryFiles()
@@ -110,9 +216,10 @@ bool LibraryFiles::readTree (const juce::File& file, const juce::Identifier& roo
     if (file == juce::File() || !file.exists() || file.isDirectory())
         return false;
 
-    const auto element = GuardedXml::parseFile (file);
+    const auto element = GuardedXml::parseFile (file, GuardedXml::maxLibraryBytes);
     const auto loaded = element != nullptr && element->hasTagName (rootType.toString());
     UnloadedFiles::get().mark (file, !loaded);
+    SeenFiles::get().remember (file);
 
     if (!loaded)
         return false;
@@ -121,18 +228,118 @@ bool LibraryFiles::readTree (const juce::File& file, const juce::Identifier& roo
     return result.isValid();
 }
 
-bool LibraryFiles::writeElement (const juce::File& file, const juce::XmlElement& element) const
+juce::Result LibraryFiles::makeFolder() const
 {
     if (folder == juce::File())
-        return false;
+        return failure ("no documents folder is known for this user");
 
-    if (!folder.isDirectory() && folder.createDirectory().failed())
-        return false;
+    if (folder.isDirectory())
+        return juce::Result::ok();
+
+    const auto existing = nearestExisting (folder);
+    if (existing.existsAsFile())
+        return failure (existing.getFullPathName() + " is a file, not a folder");
+
+    if (const auto made = folder.createDirectory(); made.failed())
+        return failure ("the folder " + folder.getFullPathName() + " does not exist and could not be created ("
+                        + made.getErrorMessage() + ")");
+
+    return juce::Result::ok();
+}
+
+juce::Result LibraryFiles::writeElement (const juce::File& file, const juce::XmlElement& element) const
+{
+    if (const auto made = makeFolder(); made.failed())
+        return made;
+
+    if (file.isDirectory())
+        return failure (file.getFullPathName() + " is a folder, not a file");
 
     if (!moveAsideIfUnloaded (file))
-        return false;
+        return failure ("the unreadable " + file.getFileName() + " could not be moved aside to keep it");
 
-    return element.writeTo (file);
+    juce::MemoryOutputStream text;
+    element.writeTo (text);
+
+    const auto result = writeWholeFile (folder, file, text.getMemoryBlock());
+    SeenFiles::get().remember (file);
+    return result;
+}
+
+juce::String LibraryFiles::lockName() const
+{
+    return "ChordVelvaneLibrary-" + juce::String::toHexString (folder.getFullPathName().hashCode64());
+}
+
+template <typename List>
+juce::Result LibraryFiles::changeUnderLock (List& list, const juce::File& file, const juce::Identifier& rootType,
+                                            const std::function<bool()>& change,
+                                            juce::Result (LibraryFiles::*write) (const List&) const) const
+{
+    juce::InterProcessLock lock (lockName());
+    if (!lock.enter (lockTimeoutMs))
+        return failure ("another program has been saving to the library for too long; please try again");
+
+    juce::ValueTree stored;
+    if (readTree (file, rootType, stored))
+        list.mergeFromTree (stored);
+
+    const auto before = list.takeSnapshot();
+    auto result = juce::Result::ok();
+
+    if (change())
+    {
+        result = (this->*write) (list);
+        if (result.failed())
+            list.restoreSnapshot (before);
+    }
+
+    lock.exit();
+    return result;
+}
+
+juce::Result LibraryFiles::changeSequenceLibrary (SequenceDataList& sequences, const std::function<bool()>& change) const
+{
+    return changeUnderLock (sequences, getSequenceFile(), ids::sequenceDataList, change, &LibraryFiles::writeSequenceLibrary);
+}
+
+juce::Result LibraryFiles::changeChordsetLibrary (ChordsetArrayData& chordsets, const std::function<bool()>& change) const
+{
+    return changeUnderLock (chordsets, getChordsetFile(), ids::chordsetArrayData, change, &LibraryFiles::writeChordsetLibrary);
+}
+
+bool LibraryFiles::refreshChangedLibrary (SequenceDataList& sequences, ChordsetArrayData& chordsets) const
+{
+    bool refreshed = false;
+    juce::ValueTree stored;
+
+    if (SeenFiles::get().changedSinceSeen (getSequenceFile()) && readTree (getSequenceFile(), ids::sequenceDataList, stored))
+    {
+        sequences.mergeFromTree (stored);
+        refreshed = true;
+    }
+
+    if (SeenFiles::get().changedSinceSeen (getChordsetFile()) && readTree (getChordsetFile(), ids::chordsetArrayData, stored))
+    {
+        chordsets.mergeFromTree (stored);
+        refreshed = true;
+    }
+
+    return refreshed;
+}
+
+juce::File LibraryFiles::writeUnreadableStateCopy (const juce::MemoryBlock& bytes) const
+{
+    if (makeFolder().failed())
+        return {};
+
+    const auto stamp = juce::Time::getCurrentTime().formatted ("%Y%m%d-%H%M%S");
+    auto copy = folder.getChildFile ("unreadable-state-" + stamp + ".bin");
+
+    for (int n = 2; copy.exists(); ++n)
+        copy = folder.getChildFile ("unreadable-state-" + stamp + "-" + juce::String (n) + ".bin");
+
+    return writeWholeFile (folder, copy, bytes).wasOk() ? copy : juce::File();
 }
 
 bool LibraryFiles::readSequenceLibrary (SequenceDataList& sequences) const
@@ -159,9 +366,10 @@ bool LibraryFiles::readChordsetLibrary (ChordsetArrayData& chordsets) const
 
 // The elements are built from the entries' own trees: the same text as the lists' toTree()
 // gives, without first copying every note of the library.
-bool LibraryFiles::writeSequenceLibrary (const SequenceDataList& sequences) const
+juce::Result LibraryFiles::writeSequenceLibrary (const SequenceDataList& sequences) const
 {
     juce::XmlElement element (ids::sequenceDataList);
+    element.setAttribute (ids::formatVersion, ids::currentFormatVersion);
 
     for (const auto& entry : sequences.getEntries())
         element.addChildElement (entry->sequence->getTree().createXml().release());
@@ -169,9 +377,10 @@ bool LibraryFiles::writeSequenceLibrary (const SequenceDataList& sequences) cons
     return writeElement (getSequenceFile(), element);
 }
 
-bool LibraryFiles::writeChordsetLibrary (const ChordsetArrayData& chordsets) const
+juce::Result LibraryFiles::writeChordsetLibrary (const ChordsetArrayData& chordsets) const
 {
     juce::XmlElement element (ids::chordsetArrayData);
+    element.setAttribute (ids::formatVersion, ids::currentFormatVersion);
 
     for (const auto& entry : chordsets.getEntries())
         if (!entry->isFactory)

@@ -15,6 +15,14 @@ namespace
         return tree.createXml()->toString();
     }
 
+    /** The text of a library file holding the list's tree: its root carries the format version. */
+    juce::String fileText (const juce::ValueTree& listTree)
+    {
+        auto root = listTree.createCopy();
+        root.setProperty ("FormatVersion", 1, nullptr);
+        return xmlText (root);
+    }
+
     juce::StringArray namesOf (const SequenceDataList& list)
     {
         juce::StringArray names;
@@ -139,8 +147,8 @@ TEST_F (LibraryFilesTest, LibraryRoundTripsThroughTheFiles)
 
     ASSERT_TRUE (files.writeSequenceLibrary (sequences));
     ASSERT_TRUE (files.writeChordsetLibrary (chordsets));
-    EXPECT_EQ (files.getSequenceFile().loadFileAsString(), xmlText (sequences.toTree()));
-    EXPECT_EQ (files.getChordsetFile().loadFileAsString(), xmlText (chordsets.toTree()));
+    EXPECT_EQ (files.getSequenceFile().loadFileAsString(), fileText (sequences.toTree()));
+    EXPECT_EQ (files.getChordsetFile().loadFileAsString(), fileText (chordsets.toTree()));
 
     SequenceDataList readSequences;
     ChordsetArrayData readChordsets;
@@ -166,7 +174,7 @@ TEST_F (LibraryFilesTest, FilesAreWrittenInTheLibraryTextFormat)
 
     ASSERT_TRUE (files.writeSequenceLibrary (sequences));
 
-    const auto expected = document ({ "<SequenceDataList>",
+    const auto expected = document ({ "<SequenceDataList FormatVersion=\"1\">",
                                       "  <SequenceData Name=\"A\" Creation=\"1234\" PageSize=\"2\">",
                                       "    <PageData>",
                                       "      <BaseStepData>",
@@ -190,7 +198,7 @@ TEST_F (LibraryFilesTest, FilesAreWrittenInTheLibraryTextFormat)
     chordsets.removeEntry (chordsets.getFirstId());
     ASSERT_TRUE (files.writeChordsetLibrary (chordsets));
 
-    EXPECT_EQ (files.getChordsetFile().loadFileAsString(), document ({ "<ChordsetArrayData>", "  <ChordsetData Name=\"" + longName + "\"", "                Creation=\"1700000000123\">", emptySteps (13, 4), "  </ChordsetData>", "</ChordsetArrayData>" }));
+    EXPECT_EQ (files.getChordsetFile().loadFileAsString(), document ({ "<ChordsetArrayData FormatVersion=\"1\">", "  <ChordsetData Name=\"" + longName + "\"", "                Creation=\"1700000000123\">", emptySteps (13, 4), "  </ChordsetData>", "</ChordsetArrayData>" }));
 }
 
 TEST_F (LibraryFilesTest, ReadsHandWrittenFiles)
@@ -305,7 +313,7 @@ TEST_F (LibraryFilesTest, DeletingTheLastUserChordsetWritesAnEmptyArray)
 
     chordsets.removeEntry (id);
     ASSERT_TRUE (files.writeChordsetLibrary (chordsets));
-    EXPECT_EQ (files.getChordsetFile().loadFileAsString(), document ({ "<ChordsetArrayData/>" }));
+    EXPECT_EQ (files.getChordsetFile().loadFileAsString(), document ({ "<ChordsetArrayData FormatVersion=\"1\"/>" }));
 }
 
 TEST_F (LibraryFilesTest, DamagedFileIsMovedAsideBeforeItIsReplaced)
