@@ -10,6 +10,10 @@ UnreadableState::UnreadableState (LibraryFiles filesToUse)
 
 void UnreadableState::keep (const void* data, size_t numBytes)
 {
+    // Hosts hand the same state over more than once (on loading, on undo); one copy is enough.
+    if (kept && bytes.matches (data, numBytes))
+        return;
+
     bytes.replaceAll (data, numBytes);
     baseline.reset();
     kept = true;

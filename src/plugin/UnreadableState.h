@@ -31,7 +31,8 @@ public:
     /** Copies go into the library folder of `files`. */
     explicit UnreadableState (LibraryFiles files = {});
 
-    /** Keeps the bytes in place of anything kept before and writes their copy. */
+    /** Keeps the bytes in place of anything kept before and writes their copy (not again for
+        the bytes already kept). */
     void keep (const void* data, size_t numBytes);
 
     /** A readable state arrived: nothing is kept any more (the notice of an earlier one stays

@@ -333,7 +333,8 @@ juce::File LibraryFiles::writeUnreadableStateCopy (const juce::MemoryBlock& byte
     if (makeFolder().failed())
         return {};
 
-    const auto stamp = juce::Time::getCurrentTime().formatted ("%Y%m%d-%H%M%S");
+    const auto now = juce::Time::getCurrentTime();
+    const auto stamp = now.formatted ("%Y%m%d-%H%M%S") + juce::String::formatted ("%03d", now.getMilliseconds());
     auto copy = folder.getChildFile ("unreadable-state-" + stamp + ".bin");
 
     for (int n = 2; copy.exists(); ++n)

@@ -75,7 +75,7 @@ public:
     bool refreshChangedLibrary (SequenceDataList& sequences, ChordsetArrayData& chordsets) const;
 
     /** Writes the bytes of a host state that could not be read to
-        "unreadable-state-<date>-<time>.bin" in the library folder (created if needed); the
+        "unreadable-state-<date>-<time with milliseconds>.bin" in the library folder (created if needed); the
         file written, or an empty File when it could not be. */
     juce::File writeUnreadableStateCopy (const juce::MemoryBlock& bytes) const;
 

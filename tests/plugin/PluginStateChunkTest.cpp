@@ -96,7 +96,14 @@ juce::MemoryBlock stateOf (KestrixVelvanePluginAudioProcessor& processor)
     return block;
 }
 
-TEST (PluginStateChunk, RandomlyDamagedChunkLeavesTheStateAsItWasUnlessItStillReads)
+std::unique_ptr<juce::XmlElement> modelStateOf (KestrixVelvanePluginAudioProcessor& processor)
+{
+    auto& state = processor.getInstanceGraph().pluginState;
+    state.updateStateXml();
+    return std::make_unique<juce::XmlElement> (*state.getStateXml());
+}
+
+TEST (PluginStateChunk, RandomlyDamagedChunkIsKeptAsItCameAndLeavesTheModelAsItWasUnlessItStillReads)
 {
     // The damaged chunks come from another state than the processor's, so one that loaded
     // would show.
@@ -105,6 +112,8 @@ TEST (PluginStateChunk, RandomlyDamagedChunkLeavesTheStateAsItWasUnlessItStillRe
                                 "</BaseStepData></ChordsetData><SequenceData Name=\"B\"/></KestrixVelvanePluginState>");
     KestrixVelvanePluginAudioProcessor processor;
     const auto original = stateOf (processor);
+    const auto originalModel = modelStateOf (processor);
+    auto expected = original;
     juce::Random random (1234);
     int unreadable = 0;
 
@@ -122,14 +131,20 @@ TEST (PluginStateChunk, RandomlyDamagedChunkLeavesTheStateAsItWasUnlessItStillRe
 
         if (document == nullptr || !document->hasTagName (PluginState::stateTag))
         {
+            // The host gets the very bytes back (those kept last, for an empty chunk); the
+            // model stays as it was.
             ++unreadable;
-            ASSERT_EQ (stateOf (processor), original) << "round " << round;
+            if (size > 0)
+                expected = juce::MemoryBlock (mutated.getData(), (size_t) size);
+            ASSERT_TRUE (modelStateOf (processor)->isEquivalentTo (originalModel.get(), false)) << "round " << round;
+            ASSERT_EQ (stateOf (processor), expected) << "round " << round;
         }
         else
         {
             // Still a document of ours: it may load, and the good state then restores fully.
             processor.setStateInformation (original.getData(), (int) original.getSize());
             ASSERT_EQ (stateOf (processor), original) << "round " << round;
+            expected = original;
         }
     }
 
