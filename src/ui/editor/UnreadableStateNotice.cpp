@@ -13,6 +13,7 @@ UnreadableStateNotice::UnreadableStateNotice (UnreadableState& state)
     setTitle ("Saved state not read");
 
     dismissButton.setName ("DismissStateNoticeButton");
+    dismissButton.setLookAndFeel (&dismissButtonLook);
     dismissButton.setColour (juce::TextButton::buttonColourId, themeColour (colours::audioNotice::buttonFill));
     dismissButton.setColour (juce::TextButton::textColourOffId, themeColour (colours::audioNotice::buttonText));
     dismissButton.onClick = [this]
@@ -27,6 +28,7 @@ UnreadableStateNotice::UnreadableStateNotice (UnreadableState& state)
 UnreadableStateNotice::~UnreadableStateNotice()
 {
     unreadableState.removeListener (this);
+    dismissButton.setLookAndFeel (nullptr);
 }
 
 juce::String UnreadableStateNotice::message (const juce::File& copy)

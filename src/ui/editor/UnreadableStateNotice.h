@@ -2,6 +2,7 @@
 
 #include "plugin/UnreadableState.h"
 #include "ui/look/LayoutScaler.h"
+#include "ui/look/ScaledLook.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -30,8 +31,16 @@ public:
 private:
     void unreadableStateChanged() override;
 
+    /** The OK button's text grows with the window. */
+    struct DismissButtonLook : ScaledLook
+    {
+        using ScaledLook::ScaledLook;
+        juce::Font getTextButtonFont (juce::TextButton&, int) override { return scaler.font (12.0f); }
+    };
+
     UnreadableState& unreadableState;
     LayoutScaler scaler { *this, 550 };
+    DismissButtonLook dismissButtonLook { *this, 550 };
     juce::TextButton dismissButton { "OK" };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (UnreadableStateNotice)
