@@ -1,5 +1,7 @@
 #include "ui/editor/UnreadableStateNotice.h"
 
+#include "ui/editor/NoticePainting.h"
+
 #include "ui/look/ThemeColours.h"
 #include "ui/widgets/AccessibleControl.h"
 
@@ -51,19 +53,9 @@ void UnreadableStateNotice::unreadableStateChanged()
 
 void UnreadableStateNotice::paint (juce::Graphics& g)
 {
-    // The no-audio notice's colours: both are notices about the instance, not messages to answer.
-    const auto bounds = getLocalBounds().toFloat();
-    const auto corner = scaler.scaleFloat (6.0f);
-    g.setColour (themeColour (colours::audioNotice::panel));
-    g.fillRoundedRectangle (bounds, corner);
-    g.setColour (themeColour (colours::audioNotice::outline));
-    g.drawRoundedRectangle (bounds.reduced (1.0f), corner, scaler.scaleFloat (2.0f));
-
     auto textArea = getLocalBounds().reduced (scaler.scale (8), scaler.scale (4));
     textArea.setRight (dismissButton.getX() - scaler.scale (6));
-    g.setColour (themeColour (colours::audioNotice::text));
-    g.setFont (scaler.font (12.0f));
-    g.drawFittedText (message (unreadableState.getCopy()), textArea, juce::Justification::centredLeft, 6, 1.0f);
+    paintNotice (g, *this, scaler, message (unreadableState.getCopy()), textArea, 6);
 }
 
 void UnreadableStateNotice::resized()
