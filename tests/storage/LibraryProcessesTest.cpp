@@ -17,7 +17,7 @@ namespace
 {
     juce::File saverProgram()
     {
-        return juce::File (CV_BINARY_DIR).getChildFile ("tests").getChildFile ("cv_library_saver");
+        return juce::File (CV_LIBRARY_SAVER);
     }
 
     bool waitForFiles (const juce::File& first, const juce::File& second, int timeoutMs)
