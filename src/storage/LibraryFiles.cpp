@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace chord_velvane
 {
@@ -78,8 +79,10 @@ namespace
         return true;
     }
 
-    /** The modification time and size of each library file as this process last read or wrote
-        it, so that a change by another process shows. */
+    /** Each library file as each list last read or wrote it: its modification time, size and
+        identity (every write replaces the file by a new one), so that a change by another
+        process shows. The lists are the process's own (one of each kind), so this is what the
+        process has seen; lists of tests and tools keep theirs apart. */
     class SeenFiles
     {
     public:
@@ -89,33 +92,36 @@ namespace
             return instance;
         }
 
-        void remember (const juce::File& file)
+        void remember (const void* list, const juce::File& file)
         {
             const juce::ScopedLock sl (lock);
-            stamps[file.getFullPathName()] = stampOf (file);
+            stamps[{ list, file.getFullPathName() }] = stampOf (file);
         }
 
         /** False for a file that is missing now: there is nothing to read. */
-        bool changedSinceSeen (const juce::File& file) const
+        bool changedSinceSeen (const void* list, const juce::File& file) const
         {
             if (!file.existsAsFile())
                 return false;
 
             const juce::ScopedLock sl (lock);
-            const auto seen = stamps.find (file.getFullPathName());
+            const auto seen = stamps.find ({ list, file.getFullPathName() });
             return seen == stamps.end() || seen->second != stampOf (file);
         }
 
     private:
-        using Stamp = std::pair<juce::int64, juce::int64>;
+        using Stamp = std::tuple<juce::int64, juce::int64, juce::uint64>;
 
         static Stamp stampOf (const juce::File& file)
         {
-            return { file.getLastModificationTime().toMilliseconds(), file.getSize() };
+            if (!file.existsAsFile())
+                return {};
+
+            return { file.getLastModificationTime().toMilliseconds(), file.getSize(), file.getFileIdentifier() };
         }
 
         juce::CriticalSection lock;
-        std::map<juce::String, Stamp> stamps;
+        std::map<std::pair<const void*, juce::String>, Stamp> stamps;
     };
 
     juce::Result failure (const juce::String& reason)
@@ -211,15 +217,20 @@ juce::File LibraryFiles::getSequenceFile() const { return fileInFolder (sequence
 juce::File LibraryFiles::getChordsetFile() const { return fileInFolder (chordsetFileName); }
 juce::File LibraryFiles::getMidiExportFile() const { return fileInFolder (midiExportFileName); }
 
-bool LibraryFiles::readTree (const juce::File& file, const juce::Identifier& rootType, juce::ValueTree& result) const
+bool LibraryFiles::readTree (const juce::File& file, const juce::Identifier& rootType, juce::ValueTree& result, const void* reader) const
 {
-    if (file == juce::File() || !file.exists() || file.isDirectory())
+    if (file == juce::File())
+        return false;
+
+    // A missing file is remembered too: one that appears later was written by someone else.
+    SeenFiles::get().remember (reader, file);
+
+    if (!file.exists() || file.isDirectory())
         return false;
 
     const auto element = GuardedXml::parseFile (file, GuardedXml::maxLibraryBytes);
     const auto loaded = element != nullptr && element->hasTagName (rootType.toString());
     UnloadedFiles::get().mark (file, !loaded);
-    SeenFiles::get().remember (file);
 
     if (!loaded)
         return false;
@@ -247,7 +258,7 @@ juce::Result LibraryFiles::makeFolder() const
     return juce::Result::ok();
 }
 
-juce::Result LibraryFiles::writeElement (const juce::File& file, const juce::XmlElement& element) const
+juce::Result LibraryFiles::writeElement (const juce::File& file, const juce::XmlElement& element, const void* writer) const
 {
     if (const auto made = makeFolder(); made.failed())
         return made;
@@ -262,7 +273,7 @@ juce::Result LibraryFiles::writeElement (const juce::File& file, const juce::Xml
     element.writeTo (text);
 
     const auto result = writeWholeFile (folder, file, text.getMemoryBlock());
-    SeenFiles::get().remember (file);
+    SeenFiles::get().remember (writer, file);
     return result;
 }
 
@@ -280,8 +291,9 @@ juce::Result LibraryFiles::changeUnderLock (List& list, const juce::File& file, 
     if (!lock.enter (lockTimeoutMs))
         return failure ("another program has been saving to the library for too long; please try again");
 
+    // Read again only when another process wrote since: the file is the whole library.
     juce::ValueTree stored;
-    if (readTree (file, rootType, stored))
+    if (SeenFiles::get().changedSinceSeen (&list, file) && readTree (file, rootType, stored, &list))
         list.mergeFromTree (stored);
 
     const auto before = list.takeSnapshot();
@@ -313,13 +325,13 @@ bool LibraryFiles::refreshChangedLibrary (SequenceDataList& sequences, ChordsetA
     bool refreshed = false;
     juce::ValueTree stored;
 
-    if (SeenFiles::get().changedSinceSeen (getSequenceFile()) && readTree (getSequenceFile(), ids::sequenceDataList, stored))
+    if (SeenFiles::get().changedSinceSeen (&sequences, getSequenceFile()) && readTree (getSequenceFile(), ids::sequenceDataList, stored, &sequences))
     {
         sequences.mergeFromTree (stored);
         refreshed = true;
     }
 
-    if (SeenFiles::get().changedSinceSeen (getChordsetFile()) && readTree (getChordsetFile(), ids::chordsetArrayData, stored))
+    if (SeenFiles::get().changedSinceSeen (&chordsets, getChordsetFile()) && readTree (getChordsetFile(), ids::chordsetArrayData, stored, &chordsets))
     {
         chordsets.mergeFromTree (stored);
         refreshed = true;
@@ -347,7 +359,7 @@ bool LibraryFiles::readSequenceLibrary (SequenceDataList& sequences) const
 {
     juce::ValueTree stored;
 
-    if (!readTree (getSequenceFile(), ids::sequenceDataList, stored))
+    if (!readTree (getSequenceFile(), ids::sequenceDataList, stored, &sequences))
         return false;
 
     sequences.loadFromTree (stored);
@@ -358,7 +370,7 @@ bool LibraryFiles::readChordsetLibrary (ChordsetArrayData& chordsets) const
 {
     juce::ValueTree stored;
 
-    if (!readTree (getChordsetFile(), ids::chordsetArrayData, stored))
+    if (!readTree (getChordsetFile(), ids::chordsetArrayData, stored, &chordsets))
         return false;
 
     chordsets.loadFromTree (stored);
@@ -375,7 +387,7 @@ juce::Result LibraryFiles::writeSequenceLibrary (const SequenceDataList& sequenc
     for (const auto& entry : sequences.getEntries())
         element.addChildElement (entry->sequence->getTree().createXml().release());
 
-    return writeElement (getSequenceFile(), element);
+    return writeElement (getSequenceFile(), element, &sequences);
 }
 
 juce::Result LibraryFiles::writeChordsetLibrary (const ChordsetArrayData& chordsets) const
@@ -387,7 +399,7 @@ juce::Result LibraryFiles::writeChordsetLibrary (const ChordsetArrayData& chords
         if (!entry->isFactory)
             element.addChildElement (entry->chordset->getTree().createXml().release());
 
-    return writeElement (getChordsetFile(), element);
+    return writeElement (getChordsetFile(), element, &chordsets);
 }
 
 void LibraryFiles::setUpLibrary (SequenceDataList& sequences, ChordsetArrayData& chordsets) const

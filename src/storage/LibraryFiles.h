@@ -61,7 +61,8 @@ public:
     juce::Result writeChordsetLibrary (const ChordsetArrayData& chordsets) const;
 
     /** One change to the sequence library: under the library lock, the list takes what
-        sequencer.xml holds now (mergeFromTree), then `change` applies itself to the list and
+        sequencer.xml holds now when another process wrote it since the list last read or
+        wrote it (mergeFromTree), then `change` applies itself to the list and
         returns whether it changed anything; if it did, the file is written. When that write
         fails (or the lock cannot be had) the list goes back to how it was before `change`,
         and the result says why. A change that changed nothing writes nothing. */
@@ -70,8 +71,8 @@ public:
     /** The same for the user chordsets and chordsetarray.xml. */
     juce::Result changeChordsetLibrary (ChordsetArrayData& chordsets, const std::function<bool()>& change) const;
 
-    /** Reads again each library file that changed on disk (time or size) since this process
-        last read or wrote it, merging it into its list; true when either list was updated. */
+    /** Reads again each library file that changed on disk since its list last read or wrote
+        it, merging it into the list; true when either list was updated. */
     bool refreshChangedLibrary (SequenceDataList& sequences, ChordsetArrayData& chordsets) const;
 
     /** Writes the bytes of a host state that could not be read to
@@ -87,8 +88,9 @@ public:
 
 private:
     juce::File fileInFolder (const char* name) const;
-    bool readTree (const juce::File& file, const juce::Identifier& rootType, juce::ValueTree& result) const;
-    juce::Result writeElement (const juce::File& file, const juce::XmlElement& element) const;
+    /** `list` is the reader or writer, which remembers how it last saw the file. */
+    bool readTree (const juce::File& file, const juce::Identifier& rootType, juce::ValueTree& result, const void* list) const;
+    juce::Result writeElement (const juce::File& file, const juce::XmlElement& element, const void* list) const;
     juce::Result makeFolder() const;
     juce::String lockName() const;
 
