@@ -345,6 +345,14 @@ juce::File LibraryFiles::writeUnreadableStateCopy (const juce::MemoryBlock& byte
     if (makeFolder().failed())
         return {};
 
+    // The same project opened again, or the app started again with it: its copy is there.
+    for (const auto& existing : folder.findChildFiles (juce::File::findFiles, false, "unreadable-state-*.bin"))
+    {
+        juce::MemoryBlock existingBytes;
+        if (existing.getSize() == (juce::int64) bytes.getSize() && existing.loadFileAsData (existingBytes) && existingBytes == bytes)
+            return existing;
+    }
+
     const auto now = juce::Time::getCurrentTime();
     const auto stamp = now.formatted ("%Y%m%d-%H%M%S") + juce::String::formatted ("%03d", now.getMilliseconds());
     auto copy = folder.getChildFile ("unreadable-state-" + stamp + ".bin");

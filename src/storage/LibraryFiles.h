@@ -76,8 +76,9 @@ public:
     bool refreshChangedLibrary (SequenceDataList& sequences, ChordsetArrayData& chordsets) const;
 
     /** Writes the bytes of a host state that could not be read to
-        "unreadable-state-<date>-<time with milliseconds>.bin" in the library folder (created if needed); the
-        file written, or an empty File when it could not be. */
+        "unreadable-state-<date>-<time with milliseconds>.bin" in the library folder (created if
+        needed), unless a copy with the same bytes is there already; the copy, or an empty File
+        when it could not be written. */
     juce::File writeUnreadableStateCopy (const juce::MemoryBlock& bytes) const;
 
     /** How long a change waits for another process to finish its own. */

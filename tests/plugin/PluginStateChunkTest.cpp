@@ -1,5 +1,6 @@
 #include "plugin/KestrixVelvanePluginAudioProcessor.h"
 #include "plugin/PluginState.h"
+#include "storage/LibraryFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,12 @@ TEST (PluginStateChunk, RandomlyDamagedChunkIsKeptAsItCameAndLeavesTheModelAsItW
     const auto other = chunkOf ("<KestrixVelvanePluginState SelectedChordsetName=\"A\" SelectedSequenceName=\"B\">"
                                 "<ChordsetData Name=\"A\"><BaseStepData><NoteData NoteNumber=\"60\" Velocity=\"100\" GateLength=\"4\"/>"
                                 "</BaseStepData></ChordsetData><SequenceData Name=\"B\"/></KestrixVelvanePluginState>");
+    // Each unreadable chunk would leave its copy beside the library, by the thousand here: a
+    // file takes the (scratch) library folder's place, so that every copy fails at once.
+    const auto libraryFolder = LibraryFiles::getDefaultLibraryFolder();
+    libraryFolder.deleteRecursively();
+    ASSERT_TRUE (libraryFolder.create().wasOk());
+
     KestrixVelvanePluginAudioProcessor processor;
     const auto original = stateOf (processor);
     const auto originalModel = modelStateOf (processor);
@@ -151,6 +158,7 @@ TEST (PluginStateChunk, RandomlyDamagedChunkIsKeptAsItCameAndLeavesTheModelAsItW
     // Both kinds of damage were met.
     EXPECT_GT (unreadable, 0);
     EXPECT_LT (unreadable, 3000);
+    libraryFolder.deleteFile();
 }
 
 } // namespace

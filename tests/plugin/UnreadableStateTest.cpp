@@ -112,6 +112,12 @@ TEST_F (UnreadableStateTest, TheFirstChangeEndsTheKeepingForGood)
     processor.setStateInformation (damaged.getData(), (int) damaged.getSize());
     processor.setStateInformation (damaged.getData(), (int) damaged.getSize()); // hosts repeat themselves
     EXPECT_EQ (copiesOfUnreadableStates().size(), 1);
+
+    // The project opened again in another instance (or the app started again) has its copy.
+    KestrixVelvanePluginAudioProcessor again;
+    again.setStateInformation (damaged.getData(), (int) damaged.getSize());
+    EXPECT_EQ (again.getInstanceGraph().pluginState.getUnreadableState().getCopy(), unreadable.getCopy());
+    EXPECT_EQ (copiesOfUnreadableStates().size(), 1);
     ASSERT_EQ (stateOf (processor), damaged);
 
     // The musician puts a chord on a step: from now on the instance's own state is saved.
