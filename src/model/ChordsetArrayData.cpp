@@ -62,6 +62,16 @@ void ChordsetArrayData::loadFromTree (const juce::ValueTree& stored)
     notifyListChanged();
 }
 
+void ChordsetArrayData::mergeFromTree (const juce::ValueTree& stored)
+{
+    if (!stored.hasType (ids::chordsetArrayData))
+        return;
+
+    mergeStoredEntries (stored, ids::chordsetData, [] (const ChordsetEntry& entry)
+                        { return entry.isFactory; });
+    notifyListChanged();
+}
+
 juce::ValueTree ChordsetArrayData::toTree() const
 {
     return entriesToTree (ids::chordsetArrayData, [] (const ChordsetEntry& entry)

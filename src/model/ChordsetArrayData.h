@@ -65,6 +65,11 @@ public:
         their name is taken). A child that does not load still yields a default entry. */
     void loadFromTree (const juce::ValueTree& stored);
 
+    /** Brings the user entries up to a stored "ChordsetArrayData" tree that another process may
+        have written, keeping the ids (and so the selections) of the entries it still holds;
+        the factory entries stay first. Other tree types are ignored. */
+    void mergeFromTree (const juce::ValueTree& stored);
+
     /** A "ChordsetArrayData" tree with copies of the user entries' trees, in entry order. */
     juce::ValueTree toTree() const;
 

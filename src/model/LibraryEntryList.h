@@ -177,6 +177,42 @@ public:
         return sorted;
     }
 
+    /** The entries and their content as they are now, to go back to when a change cannot be
+        stored. */
+    struct Snapshot
+    {
+        std::vector<std::pair<std::shared_ptr<EntryType>, juce::ValueTree>> entries;
+        int lastId = 0;
+    };
+
+    Snapshot takeSnapshot() const
+    {
+        Snapshot snapshot;
+        snapshot.lastId = lastId;
+
+        for (const auto& entry : entries)
+            snapshot.entries.emplace_back (entry, dataOf (*entry).getTree().createCopy());
+
+        return snapshot;
+    }
+
+    /** Puts back the entries, their ids and their content as the snapshot holds them. */
+    void restoreSnapshot (const Snapshot& snapshot)
+    {
+        entries.clear();
+
+        for (const auto& [entry, content] : snapshot.entries)
+        {
+            if (!dataOf (*entry).getTree().isEquivalentTo (content))
+                dataOf (*entry).loadFrom (content);
+
+            entries.push_back (entry);
+        }
+
+        lastId = snapshot.lastId;
+        notifyListChanged();
+    }
+
     /** Sets the counter from which the next id is taken (ids continue at lastId + 1). */
     void setLastId (int newLastId) noexcept { lastId = newLastId; }
     int getLastId() const noexcept { return lastId; }
@@ -234,6 +270,49 @@ protected:
         return appendEntry (std::move (data));
     }
 
+    /** Takes the stored entries (children of `childType`) in place of the list's own, after
+        the entries `isKept` accepts (which stay as they are). An own entry that has a stored
+        entry's name, or else its creation time, keeps its id and object and takes the stored
+        content; stored entries without one are appended with new ids; own entries the store
+        no longer holds go. Names are numbered when taken, as when the store is first read; a
+        list left without entries gets the default one. */
+    template <typename Predicate>
+    void mergeStoredEntries (const juce::ValueTree& stored, const juce::Identifier& childType, Predicate&& isKept)
+    {
+        std::vector<std::shared_ptr<EntryType>> unmatched;
+        std::vector<std::shared_ptr<EntryType>> kept;
+
+        for (const auto& entry : entries)
+            (isKept (*entry) ? kept : unmatched).push_back (entry);
+
+        entries = kept;
+
+        for (const auto& child : stored)
+        {
+            if (!child.hasType (childType))
+                continue;
+
+            auto data = std::make_shared<DataType> (nullptr);
+            data->loadFrom (child);
+
+            if (containsName (data->getName()))
+                data->setName (makeUniqueName (sanitizeName (data->getName())));
+
+            if (auto match = takeMatch (unmatched, *data))
+            {
+                dataOf (*match).loadFrom (data->getTree());
+                entries.push_back (std::move (match));
+            }
+            else
+            {
+                appendEntry (std::move (data));
+            }
+        }
+
+        if (entries.empty())
+            addDefaultEntry();
+    }
+
     void addDefaultEntry() { addEntry (DataType (nullptr), true, true); }
     void clearEntries() { entries.clear(); }
 
@@ -253,6 +332,24 @@ protected:
 
 private:
     static DataType& dataOf (const EntryType& entry) { return *(entry.*entryData); }
+
+    /** Removes and returns the entry with the data's name, or else with its creation time. */
+    static std::shared_ptr<EntryType> takeMatch (std::vector<std::shared_ptr<EntryType>>& candidates, const DataType& data)
+    {
+        auto found = std::find_if (candidates.begin(), candidates.end(), [&data] (const auto& e)
+                                   { return dataOf (*e).getName() == data.getName(); });
+
+        if (found == candidates.end())
+            found = std::find_if (candidates.begin(), candidates.end(), [&data] (const auto& e)
+                                  { return dataOf (*e).getCreation() == data.getCreation(); });
+
+        if (found == candidates.end())
+            return nullptr;
+
+        auto match = *found;
+        candidates.erase (found);
+        return match;
+    }
 
     int takeNextId()
     {

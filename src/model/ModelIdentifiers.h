@@ -20,4 +20,11 @@ inline const juce::Identifier gateLength { "GateLength" };
 inline const juce::Identifier name { "Name" };
 inline const juce::Identifier creation { "Creation" };
 inline const juce::Identifier pageSize { "PageSize" };
+
+/** On the root element of the host-saved state and of both library files: the layout the
+    element follows, so that a later version can tell older layouts apart and migrate them.
+    Elements written before it existed have none and count as layout 1; readers ignore
+    attributes they do not know, so raising it only matters where a layout really changes. */
+inline const juce::Identifier formatVersion { "FormatVersion" };
+inline constexpr int currentFormatVersion = 1;
 } // namespace chord_velvane::ids

@@ -28,6 +28,16 @@ void SequenceDataList::loadFromTree (const juce::ValueTree& stored)
     notifyListChanged();
 }
 
+void SequenceDataList::mergeFromTree (const juce::ValueTree& stored)
+{
+    if (!stored.hasType (ids::sequenceDataList))
+        return;
+
+    mergeStoredEntries (stored, ids::sequenceData, [] (const SequenceEntry&)
+                        { return false; });
+    notifyListChanged();
+}
+
 juce::ValueTree SequenceDataList::toTree() const
 {
     return entriesToTree (ids::sequenceDataList, [] (const SequenceEntry&)

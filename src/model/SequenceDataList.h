@@ -34,6 +34,11 @@ public:
         types are ignored. */
     void loadFromTree (const juce::ValueTree& stored);
 
+    /** Brings the list up to a stored "SequenceDataList" tree that another process may have
+        written, keeping the ids (and so the selections) of the entries it still holds
+        (LibraryEntryList::mergeStoredEntries); other tree types are ignored. */
+    void mergeFromTree (const juce::ValueTree& stored);
+
     /** A "SequenceDataList" tree with copies of every entry's sequence, in entry order. */
     juce::ValueTree toTree() const;
 

@@ -1,5 +1,6 @@
 #include "plugin/PluginState.h"
 
+#include "model/ModelIdentifiers.h"
 #include "storage/GuardedXml.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -24,7 +25,7 @@ std::unique_ptr<juce::XmlElement> PluginStateChunk::read (const void* data, int 
     const auto declaredLength = (int) juce::ByteOrder::littleEndianInt (bytes + 4);
     const auto textLength = juce::jlimit (0, sizeInBytes - headerSize, declaredLength);
     if (!juce::CharPointer_UTF8::isValidString (bytes + headerSize, textLength)
-        || GuardedXml::hasStrayProcessingInstruction (bytes + headerSize, (size_t) textLength))
+        || !GuardedXml::isSafeToParse (bytes + headerSize, (size_t) textLength, GuardedXml::maxStateBytes))
         return nullptr;
 
     return juce::AudioProcessor::getXmlFromBinary (data, sizeInBytes);
@@ -61,27 +62,49 @@ PluginState::PluginState (std::shared_ptr<juce::UndoManager> undo,
 void PluginState::getStateInformation (juce::MemoryBlock& destination)
 {
     updateStateXml();
-    if (stateXml != nullptr)
+
+    if (unreadableState.stillStandsFor (*stateXml))
+        destination = unreadableState.getBytes();
+    else
         PluginStateChunk::write (*stateXml, destination);
 }
 
 void PluginState::setStateInformation (const void* data, int sizeInBytes)
 {
     if (data != nullptr && sizeInBytes > 0)
+    {
         stateXml = PluginStateChunk::read (data, sizeInBytes);
 
+        if (stateXml != nullptr && stateXml->hasTagName (stateTag))
+        {
+            unreadableState.release();
+        }
+        else
+        {
+            stateXml.reset();
+            unreadableState.keep (data, (size_t) sizeInBytes);
+        }
+    }
+
     restoreFromStateXml();
+    unreadableState.setBaseline (buildStateXml());
 }
 
-void PluginState::updateStateXml()
+std::unique_ptr<juce::XmlElement> PluginState::buildStateXml() const
 {
     juce::ValueTree state (stateTag);
     state.setProperty (selectedChordsetNameId, chordsetDataSelector.getSelectedName(), nullptr);
     state.setProperty (selectedSequenceNameId, sequenceDataSelector.getSelectedName(), nullptr);
+    state.setProperty (ids::formatVersion, ids::currentFormatVersion, nullptr);
     state.appendChild (chordsetDataFocusManager.getWorkingChordset()->getTree().createCopy(), nullptr);
     state.appendChild (sequenceDataFocusManager.getWorkingSequence()->getTree().createCopy(), nullptr);
     state.appendChild (sessionState.write(), nullptr);
-    stateXml = state.createXml();
+    return state.createXml();
+}
+
+void PluginState::updateStateXml()
+{
+    stateXml = buildStateXml();
 }
 
 void PluginState::restoreFromStateXml()

@@ -4,6 +4,7 @@
 #include "model/editing/LibrarySelectionSync.h"
 #include "model/editing/StepDataFocusManager.h"
 #include "plugin/SessionState.h"
+#include "plugin/UnreadableState.h"
 
 #include <juce_core/juce_core.h>
 
@@ -23,8 +24,9 @@ struct PluginStateChunk
     static void write (const juce::XmlElement& state, juce::MemoryBlock& destination);
 
     /** Parses a chunk; nullptr when it is too short, lacks the magic bytes, carries a length of
-        zero or less, or holds text that is not UTF-8 XML. A length beyond the data present is
-        read up to the end of the data. */
+        zero or less, or holds text that is not UTF-8 XML or not safe to parse (far larger than
+        any real state, or nested far deeper). A length beyond the data present is read up to
+        the end of the data. */
     static std::unique_ptr<juce::XmlElement> read (const void* data, int sizeInBytes);
 };
 
@@ -47,11 +49,13 @@ public:
                  LibrarySelectionSync& librarySelectionSync,
                  SessionState& sessionState);
 
-    /** Builds the state from the model and writes it in chunk form. */
+    /** Builds the state from the model and writes it in chunk form; while an unreadable state
+        is kept and nothing was changed since, its bytes instead. */
     void getStateInformation (juce::MemoryBlock& destination);
 
-    /** Takes the chunk's state (none when it is damaged) and applies it. Without data the last
-        state is applied again. */
+    /** Takes the chunk's state and applies it. Without data the last state is applied again.
+        A chunk that cannot be read (damaged, or not a state of this plug-in) is kept as it
+        came (UnreadableState) and the instance carries on from the defaults it has. */
     void setStateInformation (const void* data, int sizeInBytes);
 
     void updateStateXml();
@@ -63,11 +67,15 @@ public:
 
     const juce::XmlElement* getStateXml() const noexcept { return stateXml.get(); }
 
+    UnreadableState& getUnreadableState() noexcept { return unreadableState; }
+
     /** The library is loaded: restores the held state, or else loads the working copies from
         the selections and focuses chord-stock slot 0. */
     void startupCompleted() override;
 
 private:
+    std::unique_ptr<juce::XmlElement> buildStateXml() const;
+
     std::shared_ptr<juce::UndoManager> undoManager;
     SequenceDataSelector& sequenceDataSelector;
     SequenceDataFocusManager& sequenceDataFocusManager;
@@ -78,6 +86,7 @@ private:
     SessionState& sessionState;
 
     std::unique_ptr<juce::XmlElement> stateXml;
+    UnreadableState unreadableState;
 
     JUCE_DECLARE_NON_COPYABLE (PluginState)
 };

@@ -51,7 +51,7 @@ std::unique_ptr<juce::XmlElement> UserSettingsFile::parseSettings() const
     if (file == juce::File() || !file.existsAsFile())
         return nullptr;
 
-    return GuardedXml::parseFile (file);
+    return GuardedXml::parseFile (file, GuardedXml::maxSettingsBytes);
 }
 
 void UserSettingsFile::ensureSettingsVersion() const

@@ -92,8 +92,29 @@ void writeSequenceLibrary (benchmark::State& state)
     state.counters["fileMB"] = (double) library.files.getSequenceFile().getSize() / 1.0e6;
 }
 
+/** One Save As as the musician makes it: the library lock, the file read again and merged into
+    the list, the change, the whole file written. The entry is removed again outside the timing. */
+void saveSequenceAsIntoTheSharedLibrary (benchmark::State& state)
+{
+    auto& library = benchLibrary();
+    SequenceData working (nullptr);
+    working.setName ("Saved In The Benchmark");
+
+    for (auto _ : state)
+    {
+        int newId = 0;
+        benchmark::DoNotOptimize (library.files.changeSequenceLibrary (library.sequences, [&]
+                                                                      { return !library.sequences.saveAs (working, library.sequences.getFirstId(), newId); }));
+        state.PauseTiming();
+        library.sequences.removeEntry (newId);
+        library.files.writeSequenceLibrary (library.sequences);
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
+BENCHMARK (saveSequenceAsIntoTheSharedLibrary)->Unit (benchmark::kMillisecond)->Iterations (3);
 BENCHMARK (readSequenceLibrary)->Unit (benchmark::kMillisecond)->Iterations (3);
 BENCHMARK (parseSequenceFile)->Unit (benchmark::kMillisecond)->Iterations (3);
 BENCHMARK (writeSequenceLibrary)->Unit (benchmark::kMillisecond)->Iterations (3);

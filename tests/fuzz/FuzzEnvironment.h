@@ -29,13 +29,13 @@ juce::File libraryFolderWith (const char* fileName, const std::uint8_t* data, st
 template <typename List>
 void readWriteAndReadAgain (const char* fileName, const std::uint8_t* data, std::size_t size,
                             bool (LibraryFiles::*read) (List&) const,
-                            bool (LibraryFiles::*write) (const List&) const)
+                            juce::Result (LibraryFiles::*write) (const List&) const)
 {
     setUpOnce();
     const LibraryFiles files (libraryFolderWith (fileName, data, size));
     List loaded;
 
-    if ((files.*read) (loaded) && (files.*write) (loaded))
+    if ((files.*read) (loaded) && (files.*write) (loaded).wasOk())
     {
         List reloaded;
         (files.*read) (reloaded);

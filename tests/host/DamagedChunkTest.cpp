@@ -1,5 +1,6 @@
 // Damaged state chunks handed over by the host: each is survived, leaves a playable plug-in,
-// and a good chunk afterwards restores fully.
+// and a good chunk afterwards restores fully. A chunk the plug-in cannot read is kept as it
+// came: the host gets the same bytes back, and the instance plays on from the state it had.
 
 #include "ModelXml.h"
 #include "PluginHost.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <tuple>
 
@@ -54,7 +56,7 @@ juce::MemoryBlock withByteAt (juce::MemoryBlock block, size_t offset, char value
 /** What a damaged chunk should do. */
 enum class Outcome
 {
-    ignored, // the model stays exactly as it was
+    kept, // not readable: the model stays exactly as it was and the host gets the bytes back
     loaded, // the document in it is restored as a whole
     repaired, // a valid document with bad values: loaded as far as the values allow
 };
@@ -91,34 +93,37 @@ juce::XmlElement& firstNote (juce::XmlElement& state)
 }
 
 const DamageCase damageCases[] {
-    { "Empty", Outcome::ignored, [] (const auto&, const auto&)
+    { "Empty", Outcome::kept, [] (const auto&, const auto&)
       { return juce::MemoryBlock(); } },
-    { "HeaderOnly", Outcome::ignored, [] (const auto& chunk, const auto&)
+    { "HeaderOnly", Outcome::kept, [] (const auto& chunk, const auto&)
       { return juce::MemoryBlock (chunk.getData(), 8); } },
-    { "TruncatedInTheXml", Outcome::ignored, [] (const auto& chunk, const auto&)
+    { "TruncatedInTheXml", Outcome::kept, [] (const auto& chunk, const auto&)
       { return juce::MemoryBlock (chunk.getData(), chunk.getSize() / 2); } },
-    { "RandomBytes", Outcome::ignored, [] (const auto&, const auto&)
+    { "RandomBytes", Outcome::kept, [] (const auto&, const auto&)
       { return randomBytes (3000, 17); } },
-    { "RandomBytesAfterTheMagic", Outcome::ignored, [] (const auto&, const auto&)
+    { "RandomBytesAfterTheMagic", Outcome::kept, [] (const auto&, const auto&)
       { return randomBytes (3000, 18, "VC2!"); } },
-    { "WrongMagic", Outcome::ignored, [] (const auto& chunk, const auto&)
+    { "WrongMagic", Outcome::kept, [] (const auto& chunk, const auto&)
       { return withByteAt (chunk, 3, '?'); } },
-    { "ZeroLength", Outcome::ignored, [] (const auto& chunk, const auto&)
+    { "ZeroLength", Outcome::kept, [] (const auto& chunk, const auto&)
       { return withLengthField (chunk, 0); } },
-    { "NegativeLength", Outcome::ignored, [] (const auto& chunk, const auto&)
+    { "NegativeLength", Outcome::kept, [] (const auto& chunk, const auto&)
       { return withLengthField (chunk, -5); } },
-    { "LengthCuttingTheXml", Outcome::ignored, [] (const auto& chunk, const auto&)
+    { "LengthCuttingTheXml", Outcome::kept, [] (const auto& chunk, const auto&)
       { return withLengthField (chunk, 100); } },
-    { "InvalidUtf8", Outcome::ignored, [] (const auto& chunk, const auto&)
+    { "InvalidUtf8", Outcome::kept, [] (const auto& chunk, const auto&)
       { return withByteAt (chunk, 60, (char) 0xff); } },
-    { "NotXml", Outcome::ignored, [] (const auto&, const auto&)
+    { "NotXml", Outcome::kept, [] (const auto&, const auto&)
       { return encodeStateChunk (juce::String ("just some text, no markup")); } },
-    { "XmlOfAnotherType", Outcome::ignored, [] (const auto&, const auto& good)
+    { "XmlOfAnotherType", Outcome::kept, [] (const auto&, const auto& good)
       {
           juce::XmlElement other ("SequenceDataList");
           other.addChildElement (new juce::XmlElement (*good.getChildByName ("SequenceData")));
           return encodeStateChunk (other);
       } },
+    { "NestedFortyThousandLevelsDeep", Outcome::kept, [] (const auto&, const auto&)
+      { return encodeStateChunk (juce::String::repeatedString ("<KestrixVelvanePluginState>", 40000)
+                                 + juce::String::repeatedString ("</KestrixVelvanePluginState>", 40000)); } },
     { "LengthLargerThanTheData", Outcome::loaded, [] (const auto& chunk, const auto&)
       { return withLengthField (chunk, 1 << 30); } },
     { "NoteValuesOutOfRange", Outcome::repaired, [] (const auto&, const auto& good)
@@ -232,6 +237,28 @@ protected:
     bool isGood (const juce::XmlElement* state) const { return state != nullptr && state->isEquivalentTo (goodState.get(), false); }
     bool isLater (const juce::XmlElement* state) const { return state != nullptr && state->isEquivalentTo (laterState.get(), false); }
 
+    /** After a chunk that did not load over the later state: the host gets the later state
+        back, or (when the plug-in kept an unreadable chunk) bytes that are no state, while the
+        instance plays on from the later state. */
+    bool keptTheLaterState (const juce::XmlElement* state)
+    {
+        return isLater (state) || (!isAState (state) && sorted (host.chordOfKey (48)) == laterSlot0);
+    }
+
+    static bool isAState (const juce::XmlElement* state) { return state != nullptr && state->hasTagName ("KestrixVelvanePluginState"); }
+
+    /** Whether the host gets back the very chunk it handed over at the start of a VST3
+        component state. (A damaged LV2 state is not taken apart here: only the host's own
+        parser reads damaged Turtle; such a state counts by its document alone.) */
+    bool handedBack (const juce::MemoryBlock& stored)
+    {
+        if (host.getFormat() != PluginFormat::vst3)
+            return false;
+
+        const auto chunk = host.getChunk();
+        return chunk.getSize() <= stored.getSize() && std::memcmp (chunk.getData(), stored.getData(), chunk.getSize()) == 0;
+    }
+
     void expectAGoodStateRestoresFully()
     {
         host.setStateXml (*goodState);
@@ -259,8 +286,12 @@ protected:
 
             SCOPED_TRACE ("round " + std::to_string (round));
             const auto state = restore (damaged);
-            ASSERT_NE (state, nullptr) << "no well-formed state after the damage";
-            expectStateWithinLimits (*state);
+
+            // Not readable: kept as it came, so the host gets those bytes back, never nothing.
+            if (!isAState (state.get()) || handedBack (damaged))
+                EXPECT_FALSE (host.getChunk().isEmpty());
+            else
+                expectStateWithinLimits (*state);
         }
 
         expectAGoodStateRestoresFully();
@@ -286,28 +317,37 @@ TEST_P (HostDamagedChunk, IsSurvivedAndALaterGoodChunkRestoresFully)
     const auto goodChunk = encodeStateChunk (*goodState);
     // Another state is in place first, so that a chunk that loads is told from one ignored.
     host.setStateXml (*laterState);
-    host.setChunk (damageCase.damage (goodChunk, *goodState));
+    const auto damaged = damageCase.damage (goodChunk, *goodState);
+    host.setChunk (damaged);
 
-    const auto afterDamage = host.getStateXml();
-    ASSERT_NE (afterDamage, nullptr) << "no well-formed state after the damaged chunk";
-    expectStateWithinLimits (*afterDamage);
-
-    switch (damageCase.outcome)
+    if (damageCase.outcome == Outcome::kept)
     {
-        case Outcome::ignored:
-            EXPECT_TRUE (afterDamage->isEquivalentTo (laterState.get(), false)) << "the damaged chunk changed the state";
-            EXPECT_EQ (sorted (host.chordOfKey (48)), laterSlot0);
-            break;
-        case Outcome::loaded:
+        EXPECT_EQ (sorted (host.chordOfKey (48)), laterSlot0) << "the damaged chunk changed the state";
+
+        // Nothing handed over leaves the state the host gets as it was.
+        if (damaged.isEmpty())
+            EXPECT_TRUE (isLater (host.getStateXml().get()));
+        else
+            EXPECT_EQ (host.getChunk(), damaged) << "the host did not get the damaged chunk back";
+    }
+    else
+    {
+        const auto afterDamage = host.getStateXml();
+        ASSERT_NE (afterDamage, nullptr) << "no well-formed state after the damaged chunk";
+        expectStateWithinLimits (*afterDamage);
+
+        if (damageCase.outcome == Outcome::loaded)
+        {
             EXPECT_TRUE (afterDamage->isEquivalentTo (goodState.get(), false)) << "the chunk's document was not restored";
             EXPECT_EQ (sorted (host.chordOfKey (48)), goodSlot0);
-            break;
-        case Outcome::repaired:
+        }
+        else
+        {
             damageCase.expectRepaired (*afterDamage);
             // Whatever slot 0 holds now is what key 48 sounds.
             if (const auto slot0 = model_xml::noteNumbersIn (*model_xml::slotOf (*model_xml::chordsetOf (*afterDamage), 0)); !slot0.empty())
                 EXPECT_EQ (sorted (host.chordOfKey (48)), slot0);
-            break;
+        }
     }
 
     host.setStateXml (*goodState);
@@ -377,7 +417,7 @@ TEST_F (HostDamagedComponentState, EveryTrailerByteSetToEachValueLeavesTheChunkU
             // Only a damaged size field can hide the chunk: it may then cut the chunk short, which
             // leaves the state as it was. Every other damage leaves the chunk whole.
             if (offset >= sizeFieldStart && offset < sizeFieldStart + 8)
-                EXPECT_TRUE (isGood (state.get()) || isLater (state.get()));
+                EXPECT_TRUE (isGood (state.get()) || keptTheLaterState (state.get()));
             else
                 EXPECT_TRUE (isGood (state.get()));
         }
@@ -469,10 +509,15 @@ TEST_F (HostDamagedLv2State, DamagedPropertyTextsAreSurvived)
     {
         SCOPED_TRACE (textCase.name);
         const auto state = restoreOverLaterState (withLv2StateText (goodHostState, textCase.text));
-        ASSERT_NE (state, nullptr) << "no well-formed state after the damage";
-        expectStateWithinLimits (*state);
         if (textCase.keepsTheLaterState)
-            EXPECT_TRUE (isLater (state.get()));
+        {
+            EXPECT_TRUE (keptTheLaterState (state.get()));
+        }
+        else
+        {
+            ASSERT_NE (state, nullptr) << "no well-formed state after the damage";
+            expectStateWithinLimits (*state);
+        }
     }
 
     expectAGoodStateRestoresFully();

@@ -1,5 +1,7 @@
 #include "StateChunk.h"
 
+#include "storage/GuardedXml.h"
+
 namespace chord_velvane::host_test
 {
 
@@ -35,6 +37,9 @@ std::unique_ptr<juce::XmlElement> decodeStateChunk (const juce::MemoryBlock& blo
 
     const auto length = (size_t) juce::ByteOrder::littleEndianInt (bytes + 4);
     if (block.getSize() != headerSize + length + 1 || bytes[headerSize + length] != 0)
+        return nullptr;
+
+    if (!chord_velvane::GuardedXml::isSafeToParse (bytes + headerSize, length, chord_velvane::GuardedXml::maxStateBytes))
         return nullptr;
 
     return juce::parseXML (juce::String::fromUTF8 (bytes + headerSize, (int) length));

@@ -81,9 +81,10 @@ TEST_P (HostState, TheChunkInTheHostStateHasTheDocumentedLayout)
     EXPECT_FALSE (text.containsChar ('\n'));
 
     EXPECT_EQ (original->getTagName(), "KestrixVelvanePluginState");
-    ASSERT_EQ (original->getNumAttributes(), 2);
+    ASSERT_EQ (original->getNumAttributes(), 3);
     EXPECT_EQ (original->getAttributeName (0), "SelectedChordsetName");
     EXPECT_EQ (original->getAttributeName (1), "SelectedSequenceName");
+    EXPECT_EQ (original->getAttributeName (2), "FormatVersion");
     EXPECT_EQ (original->getStringAttribute ("SelectedChordsetName"), "House");
     EXPECT_EQ (original->getStringAttribute ("SelectedSequenceName"), fixture::blankSequenceName);
     // The session around the data follows the two children as a third.

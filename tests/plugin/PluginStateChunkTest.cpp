@@ -1,5 +1,6 @@
 #include "plugin/KestrixVelvanePluginAudioProcessor.h"
 #include "plugin/PluginState.h"
+#include "storage/LibraryFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -96,15 +97,30 @@ juce::MemoryBlock stateOf (KestrixVelvanePluginAudioProcessor& processor)
     return block;
 }
 
-TEST (PluginStateChunk, RandomlyDamagedChunkLeavesTheStateAsItWasUnlessItStillReads)
+std::unique_ptr<juce::XmlElement> modelStateOf (KestrixVelvanePluginAudioProcessor& processor)
+{
+    auto& state = processor.getInstanceGraph().pluginState;
+    state.updateStateXml();
+    return std::make_unique<juce::XmlElement> (*state.getStateXml());
+}
+
+TEST (PluginStateChunk, RandomlyDamagedChunkIsKeptAsItCameAndLeavesTheModelAsItWasUnlessItStillReads)
 {
     // The damaged chunks come from another state than the processor's, so one that loaded
     // would show.
     const auto other = chunkOf ("<KestrixVelvanePluginState SelectedChordsetName=\"A\" SelectedSequenceName=\"B\">"
                                 "<ChordsetData Name=\"A\"><BaseStepData><NoteData NoteNumber=\"60\" Velocity=\"100\" GateLength=\"4\"/>"
                                 "</BaseStepData></ChordsetData><SequenceData Name=\"B\"/></KestrixVelvanePluginState>");
+    // Each unreadable chunk would leave its copy beside the library, by the thousand here: a
+    // file takes the (scratch) library folder's place, so that every copy fails at once.
+    const auto libraryFolder = LibraryFiles::getDefaultLibraryFolder();
+    libraryFolder.deleteRecursively();
+    ASSERT_TRUE (libraryFolder.create().wasOk());
+
     KestrixVelvanePluginAudioProcessor processor;
     const auto original = stateOf (processor);
+    const auto originalModel = modelStateOf (processor);
+    auto expected = original;
     juce::Random random (1234);
     int unreadable = 0;
 
@@ -122,20 +138,27 @@ TEST (PluginStateChunk, RandomlyDamagedChunkLeavesTheStateAsItWasUnlessItStillRe
 
         if (document == nullptr || !document->hasTagName (PluginState::stateTag))
         {
+            // The host gets the very bytes back (those kept last, for an empty chunk); the
+            // model stays as it was.
             ++unreadable;
-            ASSERT_EQ (stateOf (processor), original) << "round " << round;
+            if (size > 0)
+                expected = juce::MemoryBlock (mutated.getData(), (size_t) size);
+            ASSERT_TRUE (modelStateOf (processor)->isEquivalentTo (originalModel.get(), false)) << "round " << round;
+            ASSERT_EQ (stateOf (processor), expected) << "round " << round;
         }
         else
         {
             // Still a document of ours: it may load, and the good state then restores fully.
             processor.setStateInformation (original.getData(), (int) original.getSize());
             ASSERT_EQ (stateOf (processor), original) << "round " << round;
+            expected = original;
         }
     }
 
     // Both kinds of damage were met.
     EXPECT_GT (unreadable, 0);
     EXPECT_LT (unreadable, 3000);
+    libraryFolder.deleteFile();
 }
 
 } // namespace

@@ -136,9 +136,11 @@ TEST_F (SessionStateTest, TheSessionIsAThirdChildAfterTheUnchangedAttributesAndC
     const auto xml = stateXmlOf (processor);
     ASSERT_NE (xml, nullptr);
 
-    ASSERT_EQ (xml->getNumAttributes(), 2);
+    ASSERT_EQ (xml->getNumAttributes(), 3);
     EXPECT_EQ (xml->getAttributeName (0), "SelectedChordsetName");
     EXPECT_EQ (xml->getAttributeName (1), "SelectedSequenceName");
+    EXPECT_EQ (xml->getAttributeName (2), "FormatVersion");
+    EXPECT_EQ (xml->getIntAttribute ("FormatVersion"), 1);
     ASSERT_EQ (xml->getNumChildElements(), 3);
     EXPECT_TRUE (xml->getChildElement (0)->hasTagName ("ChordsetData"));
     EXPECT_TRUE (xml->getChildElement (1)->hasTagName ("SequenceData"));

@@ -1,4 +1,5 @@
 #include "model/FactoryChordsets.h"
+#include "storage/GuardedXml.h"
 #include "storage/LibraryFiles.h"
 #include "support/TestEnvironment.h"
 
@@ -13,6 +14,14 @@ namespace
     juce::String xmlText (const juce::ValueTree& tree)
     {
         return tree.createXml()->toString();
+    }
+
+    /** The text of a library file holding the list's tree: its root carries the format version. */
+    juce::String fileText (const juce::ValueTree& listTree)
+    {
+        auto root = listTree.createCopy();
+        root.setProperty ("FormatVersion", 1, nullptr);
+        return xmlText (root);
     }
 
     juce::StringArray namesOf (const SequenceDataList& list)
@@ -139,8 +148,8 @@ TEST_F (LibraryFilesTest, LibraryRoundTripsThroughTheFiles)
 
     ASSERT_TRUE (files.writeSequenceLibrary (sequences));
     ASSERT_TRUE (files.writeChordsetLibrary (chordsets));
-    EXPECT_EQ (files.getSequenceFile().loadFileAsString(), xmlText (sequences.toTree()));
-    EXPECT_EQ (files.getChordsetFile().loadFileAsString(), xmlText (chordsets.toTree()));
+    EXPECT_EQ (files.getSequenceFile().loadFileAsString(), fileText (sequences.toTree()));
+    EXPECT_EQ (files.getChordsetFile().loadFileAsString(), fileText (chordsets.toTree()));
 
     SequenceDataList readSequences;
     ChordsetArrayData readChordsets;
@@ -166,7 +175,7 @@ TEST_F (LibraryFilesTest, FilesAreWrittenInTheLibraryTextFormat)
 
     ASSERT_TRUE (files.writeSequenceLibrary (sequences));
 
-    const auto expected = document ({ "<SequenceDataList>",
+    const auto expected = document ({ "<SequenceDataList FormatVersion=\"1\">",
                                       "  <SequenceData Name=\"A\" Creation=\"1234\" PageSize=\"2\">",
                                       "    <PageData>",
                                       "      <BaseStepData>",
@@ -190,7 +199,7 @@ TEST_F (LibraryFilesTest, FilesAreWrittenInTheLibraryTextFormat)
     chordsets.removeEntry (chordsets.getFirstId());
     ASSERT_TRUE (files.writeChordsetLibrary (chordsets));
 
-    EXPECT_EQ (files.getChordsetFile().loadFileAsString(), document ({ "<ChordsetArrayData>", "  <ChordsetData Name=\"" + longName + "\"", "                Creation=\"1700000000123\">", emptySteps (13, 4), "  </ChordsetData>", "</ChordsetArrayData>" }));
+    EXPECT_EQ (files.getChordsetFile().loadFileAsString(), document ({ "<ChordsetArrayData FormatVersion=\"1\">", "  <ChordsetData Name=\"" + longName + "\"", "                Creation=\"1700000000123\">", emptySteps (13, 4), "  </ChordsetData>", "</ChordsetArrayData>" }));
 }
 
 TEST_F (LibraryFilesTest, ReadsHandWrittenFiles)
@@ -305,7 +314,7 @@ TEST_F (LibraryFilesTest, DeletingTheLastUserChordsetWritesAnEmptyArray)
 
     chordsets.removeEntry (id);
     ASSERT_TRUE (files.writeChordsetLibrary (chordsets));
-    EXPECT_EQ (files.getChordsetFile().loadFileAsString(), document ({ "<ChordsetArrayData/>" }));
+    EXPECT_EQ (files.getChordsetFile().loadFileAsString(), document ({ "<ChordsetArrayData FormatVersion=\"1\"/>" }));
 }
 
 TEST_F (LibraryFilesTest, DamagedFileIsMovedAsideBeforeItIsReplaced)
@@ -355,6 +364,60 @@ TEST_F (LibraryFilesTest, BackupIsKeptEvenWhenAnotherObjectWrites)
     ASSERT_TRUE (LibraryFiles (libraryFolder()).writeChordsetLibrary (chordsets));
     ASSERT_EQ (backupsOf (files.getChordsetFile()).size(), 1);
     EXPECT_EQ (backupsOf (files.getChordsetFile())[0].loadFileAsString(), "garbage");
+}
+
+TEST_F (LibraryFilesTest, DeepOrHugeFilesAreNotParsedAndAreKeptAside)
+{
+    const auto deep = [] (const juce::String& root, const juce::String& child)
+    {
+        return document ({ "<" + root + ">" + juce::String::repeatedString ("<" + child + ">", 40000)
+                           + juce::String::repeatedString ("</" + child + ">", 40000) + "</" + root + ">" });
+    };
+
+    // Nested 40,000 levels deep: the parser would overflow the stack on either file.
+    writeSequenceFile (deep ("SequenceDataList", "SequenceData"));
+    writeChordsetFile (deep ("ChordsetArrayData", "ChordsetData"));
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+    files.setUpLibrary (sequences, chordsets);
+    EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, 5000.0);
+
+    EXPECT_EQ (namesOf (sequences), juce::StringArray ({ "New Sequence" }));
+    EXPECT_EQ (chordsets.getNumEntries(), 18);
+
+    ASSERT_TRUE (files.writeSequenceLibrary (sequences));
+    ASSERT_TRUE (files.writeChordsetLibrary (chordsets));
+    ASSERT_EQ (backupsOf (files.getSequenceFile()).size(), 1);
+    ASSERT_EQ (backupsOf (files.getChordsetFile()).size(), 1);
+    EXPECT_EQ (backupsOf (files.getSequenceFile())[0].loadFileAsString(), deep ("SequenceDataList", "SequenceData"));
+
+    // Far larger than a real library (a sparse file: its size is all that is looked at).
+    {
+        juce::FileOutputStream out (files.getSequenceFile());
+        out.setPosition (0);
+        out.truncate();
+        out.writeText ("<SequenceDataList>", false, false, nullptr);
+        ASSERT_TRUE (out.setPosition ((juce::int64) GuardedXml::maxLibraryBytes));
+        out.writeText ("</SequenceDataList>", false, false, nullptr);
+    }
+    SequenceDataList huge;
+    EXPECT_FALSE (files.readSequenceLibrary (huge));
+    EXPECT_EQ (namesOf (huge), juce::StringArray ({ "New Sequence" }));
+    ASSERT_TRUE (files.writeSequenceLibrary (huge));
+    EXPECT_EQ (backupsOf (files.getSequenceFile()).size(), 2);
+}
+
+TEST_F (LibraryFilesTest, FilesWithoutAFormatVersionOrWithUnknownAttributesStillLoad)
+{
+    writeSequenceFile (document ({ "<SequenceDataList Future=\"1\">",
+                                   "  <SequenceData Name=\"Old\" Creation=\"5\" PageSize=\"1\" Colour=\"red\"/>",
+                                   "</SequenceDataList>" }));
+    writeChordsetFile (document ({ "<ChordsetArrayData FormatVersion=\"9\">",
+                                   "  <ChordsetData Name=\"Later\" Creation=\"6\" Mood=\"dark\"/>",
+                                   "</ChordsetArrayData>" }));
+    files.setUpLibrary (sequences, chordsets);
+
+    EXPECT_EQ (namesOf (sequences), juce::StringArray ({ "Old" }));
+    EXPECT_EQ (namesOf (chordsets).getReference (18), "Later");
 }
 
 TEST_F (LibraryFilesTest, WriteOntoADirectoryFailsAndKeepsItsContent)

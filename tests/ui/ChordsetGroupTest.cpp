@@ -156,6 +156,44 @@ namespace
         EXPECT_TRUE (storedChordsetNames().isEmpty());
     }
 
+    TEST_F (ChordsetGroupTest, AChordsetThatCannotBeWrittenIsSaidAloudAndNothingChanges)
+    {
+        saveAsNewChordset ("Verse");
+        const auto verse = chordsetSelector().getSelectedId();
+        const auto storedSlot = chordsets().getChordsetById (verse)->getChord (3)->getNoteNumbers();
+
+        // Something else took the file's place.
+        ASSERT_TRUE (files.getChordsetFile().deleteFile());
+        ASSERT_TRUE (files.getChordsetFile().createDirectory());
+        const auto reason = files.getChordsetFile().getFullPathName() + " is a folder, not a file";
+
+        typeName ("Chorus");
+        stockSlot (3)->setNotes ({ 50 });
+        clickOn (group.getSaveAsButton());
+        expectPopupAndClick (popupConfigs::saveFailed ("chordset", reason), "OK");
+        clickOn (group.getSaveButton());
+        expectPopupAndClick (popupConfigs::saveFailed ("chordset", reason), "OK");
+
+        EXPECT_EQ (chordsetSelector().getSelectedId(), verse);
+        EXPECT_EQ (chordsets().getNameById (verse), "Verse");
+        EXPECT_EQ (chordsets().getChordsetById (verse)->getChord (3)->getNoteNumbers(), storedSlot);
+        EXPECT_FALSE (chordsets().containsName ("Chorus"));
+        EXPECT_EQ (chordsetFocus().getWorkingChordset()->getName(), "Chorus");
+        EXPECT_EQ (stockSlot (3)->getNoteNumbers(), juce::Array<int> ({ 50 }));
+
+        // The delete is confirmed, then its failure shown in place of the confirmation.
+        clickOn (group.getDeleteButton());
+        ASSERT_EQ (popup().getConfig().title, popupConfigs::deleteChordset().title);
+        clickOn (popup().getButton (0));
+        ASSERT_TRUE (popup().isVisible());
+        EXPECT_EQ (popup().getConfig().message, popupConfigs::deleteFailed ("chordset", reason).message);
+        clickOn (popup().getButton (0));
+        EXPECT_TRUE (chordsets().containsId (verse));
+        EXPECT_EQ (chordsetSelector().getSelectedId(), verse);
+
+        files.getChordsetFile().deleteRecursively();
+    }
+
     TEST_F (ChordsetGroupTest, NamesAreTypedUpToTwentyCharacters)
     {
         group.getComboBox().showEditor();

@@ -10,6 +10,7 @@ namespace
     using ui::simple::LibraryMessagePresenter;
     using ui::simple::PopupConfig;
     using ui::simple::SequenceLibraryActions;
+    namespace popupConfigs = ui::simple::popupConfigs;
 
     /** Answers every message box with the next queued button index (0 when nothing is queued)
         and remembers the titles it was shown. */
@@ -18,11 +19,12 @@ namespace
         void showLibraryMessage (const PopupConfig& message, std::function<void (int)> onClosed) override
         {
             shown.add (message.title);
+            messages.add (message.message);
             const auto answer = answers.isEmpty() ? 0 : answers.removeAndReturn (0);
             onClosed (answer);
         }
 
-        juce::StringArray shown;
+        juce::StringArray shown, messages;
         juce::Array<int> answers;
     };
 
@@ -153,6 +155,35 @@ namespace
         EXPECT_EQ (sequenceList.getNumEntries(), 1);
         EXPECT_EQ (workingName(), "New Sequence");
         EXPECT_EQ (storedNames(), juce::StringArray ({ "New Sequence" }));
+    }
+
+    TEST_F (SequenceLibraryFlows, ChangesThatCannotBeWrittenAreSaidAloudAndUndone)
+    {
+        // Something else took the file's place.
+        const auto file = scratch.getChildFile (LibraryFiles::sequenceFileName);
+        ASSERT_TRUE (file.createDirectory());
+        const auto expected = popupConfigs::saveFailed ("sequence", file.getFullPathName() + " is a folder, not a file");
+        EXPECT_EQ (expected.message, "The sequence could not be saved: " + file.getFullPathName() + " is a folder, not a file.\nThe library is as it was before.");
+
+        step (0, 3)->setNotes ({ 48, 55 });
+        actions.rename ("Chorus");
+        actions.save();
+        actions.saveAs();
+        presenter.answers = { 0 };
+        actions.requestDelete();
+
+        EXPECT_EQ (presenter.shown, juce::StringArray ({ "Save Failed", "Save Failed", "Delete Sequence", "Delete Failed" }));
+        EXPECT_EQ (presenter.messages[0], expected.message);
+        EXPECT_TRUE (presenter.messages[3].startsWith ("The sequence could not be deleted: "));
+
+        // Neither the library nor the selection moved; the working copy keeps the edit.
+        EXPECT_EQ (sequenceSelector.getSelectedId(), introId);
+        EXPECT_EQ (sequenceList.getNumEntries(), 3);
+        EXPECT_EQ (sequenceList.getNameById (introId), "Intro");
+        EXPECT_TRUE (sequenceList.getSequenceById (introId)->getPage (0)->getStep (3)->getNoteNumbers().isEmpty());
+        EXPECT_EQ (workingName(), "Chorus");
+        EXPECT_EQ (step (0, 3)->getNoteNumbers(), Notes ({ 48, 55 }));
+        EXPECT_NE (undoManager->getUndoDescription(), TransactionNames::changeSequenceSelection) << "no selection was made";
     }
 
     TEST_F (SequenceLibraryFlows, TheFirstSaveCreatesTheLibraryFolder)

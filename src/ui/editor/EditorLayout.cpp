@@ -20,6 +20,7 @@ EditorLayout EditorLayout::compute (const LayoutScaler& scaler, int width, int h
     layout.helpButton = scaler.scale (980, 10, 24, 24);
     layout.overlays = { 0, 0, width, height };
     layout.audioDeviceNotice = scaler.scale (236, 6, 370, 46);
+    layout.unreadableStateNotice = scaler.scale (236, 6, 550, 88);
     return layout;
 }
 

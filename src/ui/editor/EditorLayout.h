@@ -24,6 +24,7 @@ struct EditorLayout
     juce::Rectangle<int> helpButton;
     juce::Rectangle<int> overlays; // InformationWindow, HelpWindow and PopupWindow
     juce::Rectangle<int> audioDeviceNotice; // over the top bar, between the title and SOUND
+    juce::Rectangle<int> unreadableStateNotice; // over the top bar, from the title to the size toggle
 
     /** `scaler` has the editor as reference and a design width of 1024. */
     static EditorLayout compute (const LayoutScaler& scaler, int editorWidth, int editorHeight);

@@ -45,6 +45,8 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
     , helpWindow (instance.chordRecommendModeManager)
     , audioDeviceNotice (instance.audioActivity, instance.sequenceStateManager,
                          audioProcessor.wrapperType == juce::AudioProcessor::wrapperType_Standalone)
+    , unreadableStateNotice (instance.pluginState.getUnreadableState())
+    , libraryRefresher (*this, instance.sequenceDataList, instance.chordsetArrayData)
 {
     setName ("KestrixVelvanePluginAudioProcessorEditor");
 
@@ -81,6 +83,10 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
 
     // Shown by itself while the Standalone app runs no audio.
     addChildComponent (audioDeviceNotice);
+
+    // Shown while the instance holds a project state it could not read; above the audio
+    // notice, which it covers until dismissed.
+    addChildComponent (unreadableStateNotice);
 
     // The keyboard focus frame lies above the areas, below the overlays.
     addAndMakeVisible (focusOutline);
@@ -128,6 +134,7 @@ void KestrixVelvanePluginAudioProcessorEditor::resized()
     informationButton.setBounds (layout.informationButton);
     helpButton.setBounds (layout.helpButton);
     audioDeviceNotice.setBounds (layout.audioDeviceNotice);
+    unreadableStateNotice.setBounds (layout.unreadableStateNotice);
     focusOutline.setBounds (getLocalBounds());
     informationWindow.setBounds (layout.overlays);
     helpWindow.setBounds (layout.overlays);

@@ -6,7 +6,9 @@
 #include "ui/editor/EditorLayout.h"
 #include "ui/editor/KeyboardFocusOutline.h"
 #include "ui/editor/KeyboardNavigation.h"
+#include "ui/editor/LibraryRefresher.h"
 #include "ui/editor/NoAudioDeviceNotice.h"
+#include "ui/editor/UnreadableStateNotice.h"
 #include "ui/editor/WindowSizeController.h"
 #include "ui/keyboard/KestrixVelvanePluginMidiKeyboardComponent.h"
 #include "ui/look/RoundButtonLook.h"
@@ -70,6 +72,8 @@ public:
     KeyboardNavigation& getKeyboardNavigation() noexcept { return keyboardNavigation; }
     InformationWindow& getInformationWindow() noexcept { return informationWindow; }
     NoAudioDeviceNotice& getAudioDeviceNotice() noexcept { return audioDeviceNotice; }
+    UnreadableStateNotice& getUnreadableStateNotice() noexcept { return unreadableStateNotice; }
+    LibraryRefresher& getLibraryRefresher() noexcept { return libraryRefresher; }
     StickyTooltipWindow& getTooltipWindow() noexcept { return tooltipWindow; }
     MainArea& getMainArea() noexcept { return mainArea; }
     SMRecommendArea& getSMRecommendArea() noexcept { return smRecommendArea; }
@@ -126,6 +130,8 @@ private:
     InformationWindow informationWindow;
     juce::TextButton helpButton { "?" };
     NoAudioDeviceNotice audioDeviceNotice;
+    UnreadableStateNotice unreadableStateNotice;
+    LibraryRefresher libraryRefresher;
     KeyboardNavigation keyboardNavigation { *this, [this]() -> juce::Component&
                                             {
                                                 auto* overlay = findOpenOverlay();

@@ -1,5 +1,7 @@
 #include "ui/editor/NoAudioDeviceNotice.h"
 
+#include "ui/editor/NoticePainting.h"
+
 #include "ui/look/ThemeColours.h"
 #include "ui/widgets/AccessibleControl.h"
 
@@ -78,19 +80,11 @@ void NoAudioDeviceNotice::openAudioSettings()
 
 void NoAudioDeviceNotice::paint (juce::Graphics& g)
 {
-    const auto bounds = getLocalBounds().toFloat();
-    const auto corner = scaler.scaleFloat (6.0f);
-    g.setColour (themeColour (colours::audioNotice::panel));
-    g.fillRoundedRectangle (bounds, corner);
-    g.setColour (themeColour (colours::audioNotice::outline));
-    g.drawRoundedRectangle (bounds.reduced (1.0f), corner, scaler.scaleFloat (2.0f));
-
     auto textArea = getLocalBounds().reduced (scaler.scale (8), scaler.scale (3));
     if (settingsButton.isVisible())
         textArea.setRight (settingsButton.getX() - scaler.scale (6));
-    g.setColour (themeColour (colours::audioNotice::text));
-    g.setFont (scaler.font (12.0f));
-    g.drawFittedText (message(), textArea, juce::Justification::centredLeft, 3, 1.0f);
+
+    paintNotice (g, *this, scaler, message(), textArea, 3);
 }
 
 void NoAudioDeviceNotice::resized()

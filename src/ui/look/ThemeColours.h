@@ -433,7 +433,8 @@ namespace colours
         constexpr int labelText = 288;
     }
 
-    /** NoAudioDeviceNotice: the information panel's colours in a frame of the recording red. */
+    /** The notices across the top bar (NoAudioDeviceNotice, UnreadableStateNotice): the information
+        panel's colours in a frame of the recording red. */
     namespace audioNotice
     {
         constexpr int panel = information::panel;

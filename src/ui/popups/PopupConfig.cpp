@@ -33,4 +33,22 @@ const PopupConfig& cannotModifyDefaultChordset()
     return config;
 }
 
+namespace
+{
+    PopupConfig writeFailed (const juce::String& title, const juce::String& whatFailed, const juce::String& reason)
+    {
+        return { title, whatFailed + ": " + reason + ".\nThe library is as it was before.", {}, { "OK" }, PopupConfig::warning };
+    }
+} // namespace
+
+PopupConfig saveFailed (const juce::String& item, const juce::String& reason)
+{
+    return writeFailed ("Save Failed", "The " + item + " could not be saved", reason);
+}
+
+PopupConfig deleteFailed (const juce::String& item, const juce::String& reason)
+{
+    return writeFailed ("Delete Failed", "The " + item + " could not be deleted", reason);
+}
+
 } // namespace chord_velvane::ui::simple::popupConfigs

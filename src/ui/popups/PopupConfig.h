@@ -34,6 +34,11 @@ namespace popupConfigs
     const PopupConfig& chordsetRenameFailed();
     const PopupConfig& sequenceRenameFailed();
     const PopupConfig& cannotModifyDefaultChordset();
+
+    /** A library change that could not be written to the disk: "The chordset could not be
+        saved: the disk is full." `item` is "chordset" or "sequence", `reason` says why. */
+    PopupConfig saveFailed (const juce::String& item, const juce::String& reason);
+    PopupConfig deleteFailed (const juce::String& item, const juce::String& reason);
 } // namespace popupConfigs
 
 } // namespace chord_velvane::ui::simple

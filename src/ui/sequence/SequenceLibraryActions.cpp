@@ -21,7 +21,17 @@ SequenceLibraryActions::SequenceLibraryActions (SequenceDataList& libraryToUse,
 void SequenceLibraryActions::save()
 {
     int newId = 0;
-    const auto result = library.save (*sequenceFocus.getWorkingSequence(), selector.getSelectedId(), newId);
+    int result = SequenceDataList::nameTaken;
+    const auto written = files.changeSequenceLibrary (library, [&]
+                                                      {
+        result = library.save (*sequenceFocus.getWorkingSequence(), selector.getSelectedId(), newId);
+        return result != SequenceDataList::nameTaken; });
+
+    if (written.failed())
+    {
+        showWriteFailed (popupConfigs::saveFailed ("sequence", written.getErrorMessage()));
+        return;
+    }
 
     if (result == SequenceDataList::nameTaken)
     {
@@ -31,22 +41,30 @@ void SequenceLibraryActions::save()
 
     if (result == SequenceDataList::savedAsNewEntry)
         selectInTransaction (newId);
-
-    writeLibrary();
 }
 
 void SequenceLibraryActions::saveAs()
 {
     int newId = 0;
+    bool refused = true;
+    const auto written = files.changeSequenceLibrary (library, [&]
+                                                      {
+        refused = library.saveAs (*sequenceFocus.getWorkingSequence(), selector.getSelectedId(), newId);
+        return !refused; });
 
-    if (library.saveAs (*sequenceFocus.getWorkingSequence(), selector.getSelectedId(), newId))
+    if (written.failed())
+    {
+        showWriteFailed (popupConfigs::saveFailed ("sequence", written.getErrorMessage()));
+        return;
+    }
+
+    if (refused)
     {
         showRenameFailed();
         return;
     }
 
     selectInTransaction (newId);
-    writeLibrary();
 }
 
 void SequenceLibraryActions::rename (const juce::String& typedText)
@@ -62,8 +80,16 @@ void SequenceLibraryActions::requestDelete()
         if (self == nullptr || button != 0)
             return;
 
-        self->library.removeEntry (self->selector.getSelectedId());
-        self->writeLibrary();
+        const auto written = self->files.changeSequenceLibrary (self->library, [&self]
+                                                                {
+            self->library.removeEntry (self->selector.getSelectedId());
+            return true; });
+
+        if (written.failed())
+        {
+            self->showWriteFailed (popupConfigs::deleteFailed ("sequence", written.getErrorMessage()));
+            return;
+        }
 
         const ScopedUndoGesture gesture (self->sequenceFocus.getUndoManager().get(), TransactionNames::changeSequenceSelection);
         self->selector.selectFirst(); });
@@ -75,9 +101,9 @@ void SequenceLibraryActions::selectInTransaction (int id)
     selector.select (id);
 }
 
-void SequenceLibraryActions::writeLibrary()
+void SequenceLibraryActions::showWriteFailed (const PopupConfig& message)
 {
-    files.writeSequenceLibrary (library);
+    presenter.showLibraryMessage (message, [] (int) {});
 }
 
 void SequenceLibraryActions::showRenameFailed()

@@ -21,7 +21,8 @@ public:
 
 /** What the sequence box's Save, Save As and Del. buttons and its typed text do to the sequence
     library, with the messages the musician sees. Every change that reaches the library is
-    written to sequencer.xml at once; a refused save writes nothing. */
+    written to sequencer.xml at once, over what other processes wrote there since; a refused
+    save writes nothing, and a change that cannot be written is undone and said aloud. */
 class SequenceLibraryActions
 {
 public:
@@ -52,7 +53,7 @@ public:
 
 private:
     void selectInTransaction (int id);
-    void writeLibrary();
+    void showWriteFailed (const PopupConfig& message);
     void showRenameFailed();
     void restoreSelectedName();
 

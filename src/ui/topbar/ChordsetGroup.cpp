@@ -66,22 +66,24 @@ void ChordsetGroup::resized()
 //==============================================================================
 void ChordsetGroup::save()
 {
-    handleRefusal (actions.save());
+    handleRefusal (actions.save(), popupConfigs::saveFailed);
     comboBox.refresh();
 }
 
 void ChordsetGroup::saveAs()
 {
-    handleRefusal (actions.saveAs());
+    handleRefusal (actions.saveAs(), popupConfigs::saveFailed);
     comboBox.refresh();
 }
 
-void ChordsetGroup::handleRefusal (ChordsetLibraryActions::Result result)
+void ChordsetGroup::handleRefusal (ChordsetLibraryActions::Result result, FailureMessage failureMessage)
 {
     if (result == ChordsetLibraryActions::Result::nameTaken)
         showRenameFailed();
     else if (result == ChordsetLibraryActions::Result::factoryReadOnly)
         showCannotModify();
+    else if (result == ChordsetLibraryActions::Result::writeFailed)
+        showPopup (failureMessage ("chordset", actions.getWriteFailure()), {});
 }
 
 void ChordsetGroup::askToDelete()
@@ -93,7 +95,10 @@ void ChordsetGroup::askToDelete()
     }
 
     showPopup (popupConfigs::deleteChordset(), { { "OK", [this]
-                                                   { actions.deleteSelected(); } } });
+                                                   {
+                                                       handleRefusal (actions.deleteSelected(), popupConfigs::deleteFailed);
+                                                       comboBox.refresh();
+                                                   } } });
 }
 
 void ChordsetGroup::showRenameFailed()

@@ -11,8 +11,8 @@ class PopupWindow;
 struct PopupConfig;
 
 /** "CHORDSET": the chordset selector with Save As, Save and Delete. Refusals and the delete
-    confirmation are shown in the editor's popup window; every change the library accepts is
-    written to chordsetarray.xml at once. */
+    confirmation are shown in the editor's popup window, and so is a change that could not be
+    written; every change the library accepts is written to chordsetarray.xml at once. */
 class ChordsetGroup : public juce::Component
 {
 public:
@@ -34,7 +34,8 @@ private:
     void save();
     void saveAs();
     void askToDelete();
-    void handleRefusal (ChordsetLibraryActions::Result);
+    using FailureMessage = PopupConfig (*) (const juce::String& item, const juce::String& reason);
+    void handleRefusal (ChordsetLibraryActions::Result, FailureMessage);
     void showRenameFailed();
     void showCannotModify();
 

@@ -21,7 +21,14 @@ ChordsetLibraryActions::ChordsetLibraryActions (ChordsetArrayData& libraryToUse,
 ChordsetLibraryActions::Result ChordsetLibraryActions::save()
 {
     int newId = 0;
-    const auto result = library.save (*chordsetFocus.getWorkingChordset(), selector.getSelectedId(), newId);
+    int result = ChordsetArrayData::nameTaken;
+    const auto written = changeLibrary ([&]
+                                        {
+        result = library.save (*chordsetFocus.getWorkingChordset(), selector.getSelectedId(), newId);
+        return result == ChordsetArrayData::savedOverEntry || result == ChordsetArrayData::savedAsNewEntry; });
+
+    if (!written)
+        return Result::writeFailed;
 
     switch (result)
     {
@@ -36,19 +43,25 @@ ChordsetLibraryActions::Result ChordsetLibraryActions::save()
             break;
     }
 
-    writeLibraryFile();
     return Result::saved;
 }
 
 ChordsetLibraryActions::Result ChordsetLibraryActions::saveAs()
 {
     int newId = 0;
+    bool refused = true;
+    const auto written = changeLibrary ([&]
+                                        {
+        refused = library.saveAs (*chordsetFocus.getWorkingChordset(), selector.getSelectedId(), newId);
+        return !refused; });
 
-    if (library.saveAs (*chordsetFocus.getWorkingChordset(), selector.getSelectedId(), newId))
+    if (!written)
+        return Result::writeFailed;
+
+    if (refused)
         return Result::nameTaken;
 
     selectChordset (newId);
-    writeLibraryFile();
     return Result::saved;
 }
 
@@ -57,15 +70,23 @@ bool ChordsetLibraryActions::canDeleteSelected() const
     return library.isEditable (selector.getSelectedId());
 }
 
-void ChordsetLibraryActions::deleteSelected()
+ChordsetLibraryActions::Result ChordsetLibraryActions::deleteSelected()
 {
-    if (library.removeEntry (selector.getSelectedId()) != ChordsetArrayData::removed)
-        return;
+    bool removed = false;
+    const auto written = changeLibrary ([&]
+                                        {
+        removed = library.removeEntry (selector.getSelectedId()) == ChordsetArrayData::removed;
+        return removed; });
 
-    writeLibraryFile();
+    if (!written)
+        return Result::writeFailed;
+
+    if (!removed)
+        return Result::factoryReadOnly;
 
     const ScopedUndoGesture gesture (undoManager.get(), TransactionNames::changeChordsetSelection);
     selector.selectFirst();
+    return Result::saved;
 }
 
 void ChordsetLibraryActions::renameWorkingCopy (const juce::String& typedName)
@@ -90,11 +111,11 @@ void ChordsetLibraryActions::selectChordset (int id)
     selector.select (id);
 }
 
-void ChordsetLibraryActions::writeLibraryFile()
+bool ChordsetLibraryActions::changeLibrary (const std::function<bool()>& change)
 {
-    // A failed write leaves the old file and the library in memory as they are; the next
-    // successful change writes everything again.
-    files.writeChordsetLibrary (library);
+    const auto written = files.changeChordsetLibrary (library, change);
+    writeFailure = written.getErrorMessage();
+    return written.wasOk();
 }
 
 } // namespace chord_velvane::ui::simple
