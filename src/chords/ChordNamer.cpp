@@ -140,4 +140,25 @@ bool nameChordByVocabulary (const int* notes, int count, char (&name)[chordNameC
     return true;
 }
 
+std::vector<juce::Array<int>> voicingsOfEveryVocabularyChord()
+{
+    constexpr int lowBass = MIN_NN1 - 12; // a bass no table row starts on
+    constexpr int hand = 60;
+
+    std::vector<juce::Array<int>> voicings;
+    for (const auto& quality : gChordQualities)
+        for (int root = 0; root < 12; ++root)
+            for (int bassAboveRoot = 0; bassAboveRoot < 12; ++bassAboveRoot)
+            {
+                if ((quality.basses >> bassAboveRoot & 1u) == 0)
+                    continue;
+                juce::Array<int> notes { lowBass + (root + bassAboveRoot) % 12 };
+                for (int interval = 0; interval < 12; ++interval)
+                    if ((quality.tones >> interval & 1u) != 0)
+                        notes.add (hand + root + interval);
+                voicings.push_back (notes);
+            }
+    return voicings;
+}
+
 } // namespace chord_velvane

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <juce_core/juce_core.h>
+
+#include <vector>
+
 namespace chord_velvane
 {
 
@@ -15,5 +19,9 @@ constexpr int chordNameCapacity = 17;
     returns false (leaving `name` empty) when the notes are fewer than three or no quality of the
     vocabulary spells them. Allocation-free and lock-free. */
 bool nameChordByVocabulary (const int* notes, int count, char (&name)[chordNameCapacity]) noexcept;
+
+/** A voicing of every root, quality and bass of the vocabulary, below the table's lowest row so
+    that none is a table chord: for checks that must see every name a chord can be given. */
+std::vector<juce::Array<int>> voicingsOfEveryVocabularyChord();
 
 } // namespace chord_velvane
