@@ -106,11 +106,11 @@ TEST (ChordNamer, NamesChordsOutsideTheTableAsAMusicianReadsThem)
 TEST (ChordNamer, DisplayNamesOfChordsOutsideTheTable)
 {
     EXPECT_EQ (chordNameForNotes ({ 27, 48, 51, 55 }), "Cm/D#[1]");
-    EXPECT_EQ (chordNameForNotes ({ 49, 56, 59, 61, 65 }), "C#7");
+    EXPECT_EQ (chordNameForNotes ({ 20, 60, 63, 67 }), "G#M7");
     EXPECT_EQ (chordNameForNotes ({ 61, 62, 63 }), "Original Chord ");
     EXPECT_EQ (chordNameForNotes ({ 0, 48, 52, 55 }), "Original Chord");
-    EXPECT_NE (resolveChord (packChordId ({ 49, 56, 59, 61, 65 })).category, eNotTableChord); // lists as before
-    EXPECT_FALSE (nextChordNoteLists ({ 49, 56, 59, 61, 65 }).isEmpty());
+    EXPECT_NE (resolveChord (packChordId ({ 20, 60, 63, 67 })).category, eNotTableChord); // lists as before
+    EXPECT_FALSE (nextChordNoteLists ({ 20, 60, 63, 67 }).isEmpty());
 }
 
 // What TRANSPOSE and OCTAVE do to the factory chordsets: every shift keeps a name that spells

@@ -4,8 +4,8 @@
 set -euo pipefail
 dump="$1"
 
-expected=$'C#7\nCm/D#[1]\nOriginal Chord \nOriginal Chord\nInterval\nSingle Note\n\nC#7'
-actual="$(printf '49 56 59 61 65\n27 48 51 55\n61 62 63\n0 48 52 55\n60 64\n60\n\n65  61 56 49 59 49\n' | "$dump" --names)"
+expected=$'G#M7\nCm/D#[1]\nOriginal Chord \nOriginal Chord\nInterval\nSingle Note\n\nG#M7'
+actual="$(printf '20 60 63 67\n27 48 51 55\n61 62 63\n0 48 52 55\n60 64\n60\n\n67  63 20 60 63\n' | "$dump" --names)"
 if [ "$actual" != "$expected" ]; then
     echo "FAIL: names differ"; diff <(echo "$expected") <(echo "$actual") || true; exit 1
 fi

@@ -5,6 +5,7 @@ import argparse
 from . import __doc__ as PACKAGE_DOC
 from .essentials import required_chords
 from .followups import build_next_lists
+from .leading import voice_led_chords
 from .output import emit, report
 from .recall import measure, print_report
 from .pins import apply_next_pins, apply_pins, check_pins
@@ -13,8 +14,18 @@ from .voicings import generate_candidates
 
 
 def build():
+    """The table, built twice: the second time it must also hold the voicings that let the first
+    table's chords move smoothly to their likeliest next chords (leading)."""
     candidates = generate_candidates()
     required = required_chords(candidates)
+    first = build_table(candidates, required)
+    for cid, c in sorted(voice_led_chords(first, candidates).items()):
+        candidates[cid] = c
+        required.setdefault(cid, c)
+    return build_table(candidates, required)
+
+
+def build_table(candidates, required):
     chosen = select(candidates, required)
     table = sorted((candidates[i] for i in chosen), key=lambda c: c["id"])
     table = apply_pins(table, candidates, set(required))

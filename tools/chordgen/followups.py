@@ -7,8 +7,8 @@ a. Budget (list_budget). Lists differ in length: the qualities songs move from m
    edges of the range (bass below A1 or above E4) fewer.
 b. Voicing (destination_moves). The first destinations of the quality's order
    (harmony.blended_destinations) get their nearest voicing in root position or an inversion:
-   best log(bass weight) - VOICE_LEADING_COST * distance, the distance being the voice-leading
-   distance (bass moved separately, upper voices under the cheapest monotone assignment),
+   best log(bass weight) - VOICE_LEADING_COST * distance, the distance being how far the hands
+   move (voicings.voice_movement: the bass's move plus the upper voices matched in order),
    among the voicings in the same register (bass within a fifth, upper structures
    overlapping), or twice or three times that far when nothing is nearer, so the moves songs
    make most are always offered. One slash chord whose bass walks by step is added.
@@ -30,7 +30,7 @@ from .harmony import (INVERSION_CHANGE_WEIGHT, PLANING_KEEP, PLANING_SCORE, PLAN
                       quality_class)
 from .songs import song_shares
 from .vocabulary import E_SUS, MAX_NEXT
-from .voicings import BASS_COST, MAX_BASS_MOVE, MAX_UPPER_SHIFT, in_register, voice_leading
+from .voicings import MAX_BASS_MOVE, MAX_UPPER_SHIFT, in_register, voice_movement
 
 
 def nearest_voicing(x, voicings, reach):
@@ -46,11 +46,11 @@ def nearest_voicing(x, voicings, reach):
                 or abs(x_top - yn[-1]) > upper_shift or y["id"] == x["id"]:
             continue
         # the lowest and highest upper voices always pair up: a cheap bound before the full cost
-        bound = y["bass_log"] - VOICE_LEADING_COST * (BASS_COST * abs(x_bass - yn[0])
-                                                      + abs(x_low - yn[1]) + abs(x_top - yn[-1]))
+        bound = y["bass_log"] - VOICE_LEADING_COST * (abs(x_bass - yn[0]) + abs(x_low - yn[1])
+                                                      + abs(x_top - yn[-1]))
         if best is not None and bound < best[0]:
             continue
-        s = y["bass_log"] - VOICE_LEADING_COST * voice_leading(xn, yn)
+        s = y["bass_log"] - VOICE_LEADING_COST * voice_movement(xn, yn)
         if best is None or (s, -y["id"]) > best:
             best = (s, -y["id"])
     return None if best is None else (best[0], -best[1])
@@ -147,7 +147,7 @@ def planing_moves(x, by_chord, taken, keep):
                     continue
                 if not in_register(x["notes"], y["notes"], reach):
                     continue
-                d = voice_leading(moved, y["notes"])
+                d = voice_movement(moved, y["notes"])
                 if best is None or (d, y["id"]) < best:
                     best = (d, y["id"])
         if best is not None:
