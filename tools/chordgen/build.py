@@ -3,6 +3,7 @@
 import argparse
 
 from . import __doc__ as PACKAGE_DOC
+from .crossval import cross_validate, print_cross_validation
 from .essentials import required_chords
 from .followups import build_next_lists
 from .leading import voice_led_chords
@@ -42,6 +43,8 @@ def main(default_out):
     parser.add_argument("--report", action="store_true", help="print the table's shape")
     parser.add_argument("--recall", action="store_true",
                         help="print how often the lists hold the next chord of real songs")
+    parser.add_argument("--cross-validate", action="store_true",
+                        help="print the recall on songs held out of the fitting, fold by fold")
     args = parser.parse_args()
     table = build()
     emit(table, args.out)
@@ -49,3 +52,5 @@ def main(default_out):
         report(table)
     if args.recall:
         print_report(measure(table))
+    if args.cross_validate:
+        print_cross_validation(cross_validate(table), sum(len(c["next"]) for c in table) / len(table))

@@ -66,22 +66,22 @@ COMMONEST_SONG_SHARE = 0.5       # ... and one this common (the plain major tria
 DOMINANT_EXTRA_DESTINATIONS = 3  # a dominant, which does not plane, offers more destinations
 CENTRE_BASS = (33, 64)           # basses outside are the edges of the range ...
 EDGE_CUT = 3                     # ... where a list offers fewer destinations
-SONG_SHARES = song_shares()
 
 
-def commonness(qi):
-    """0 for a quality songs seldom move from, 1 for the commonest, log-scaled in between."""
-    share = max(SONG_SHARES[qi], RARE_SONG_SHARE)
+def commonness(qi, shares):
+    """0 for a quality songs seldom move from, 1 for the commonest, log-scaled in between (shares:
+    songs.song_shares)."""
+    share = max(shares[qi], RARE_SONG_SHARE)
     return min(1.0, math.log(share / RARE_SONG_SHARE)
                / math.log(COMMONEST_SONG_SHARE / RARE_SONG_SHARE))
 
 
-def list_budget(x):
+def list_budget(x, shares):
     """How many moves of each kind x's list holds: (destinations, planing steps). The budget goes
     where songs need it: the qualities songs use most offer more destinations, a dominant more
     (it resolves rather than glides), a voicing at the edges of the range fewer. A coloured chord
     spends part of its list on planing; a plain triad and a dominant move by function."""
-    offered = DESTINATIONS_OFFERED + round(COMMON_EXTRA_DESTINATIONS * commonness(x["qi"]))
+    offered = DESTINATIONS_OFFERED + round(COMMON_EXTRA_DESTINATIONS * commonness(x["qi"], shares))
     gliding = colour_level(x["qi"]) > 0 or x["cat"] == E_SUS
     planing_keep = PLANING_KEEP if gliding else 0
     if quality_class(x["qi"]) == "dom7":
@@ -167,8 +167,9 @@ def build_next_lists(table):
         voicings_of[key] = ([y for y in voicings if bass_weight(y) > SLASH_WEIGHT],
                             [y for y in voicings if bass_weight(y) == SLASH_WEIGHT])
     destinations = blended_destinations()
+    shares = song_shares()
     for x in table:
-        kept, planing_keep = list_budget(x)
+        kept, planing_keep = list_budget(x, shares)
         gliding = planing_keep > 0
         moves = destination_moves(x, destinations, voicings_of, kept)
         if gliding:
