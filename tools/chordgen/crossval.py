@@ -28,10 +28,11 @@ def fold_figures(k):
     from .build import build   # build imports this module's command
     songs = read_song_changes()
     held = set(folds(songs)[k])
-    fitting = summed(changes for n, changes in sorted(songs.items()) if n not in held)
+    fitting = {n: changes for n, changes in songs.items() if n not in held}
     with fitted_on(fitting):
         table = build()
-    return measure(table, summed(songs[n] for n in sorted(held))), measure(table, fitting)
+    return (measure(table, summed(songs[n] for n in sorted(held))),
+            measure(table, summed(changes for _n, changes in sorted(fitting.items()))))
 
 
 def pooled(figures):

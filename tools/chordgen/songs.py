@@ -6,7 +6,9 @@ semitones, to-quality, count. data/chord-changes-billboard-by-song.tsv holds the
 by song (song number first; its sums are the first file), for fitting with song-level cross-
 validation (crossval).
 
-The table is fitted on the changes fitting_changes() returns: all songs, or those fitted_on sets.
+The table is fitted on the songs fitting_songs() returns: all of them, or those fitted_on sets.
+A song that loops a change counts it with diminishing weight (SONG_HABIT_DAMPING), so that the
+rare qualities learn what many songs do with them rather than one song's habit.
 """
 
 import contextlib
@@ -19,7 +21,10 @@ CHANGES_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data",
                             "chord-changes-billboard.tsv")
 # A quality's own changes count as this many changes of its family's before they speak alone: the
 # rare qualities borrow their moves from the common ones of their family (m9 from m7 and m11).
-FAMILY_PRIOR_CHANGES = 40.0
+# With the damping below, both chosen by cross-validation (crossval).
+FAMILY_PRIOR_CHANGES = 10.0
+# A change a song makes n times counts n ** SONG_HABIT_DAMPING times.
+SONG_HABIT_DAMPING = 0.5
 
 
 SONGS_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data",
@@ -49,18 +54,31 @@ def summed(change_lists):
 
 
 @contextlib.contextmanager
-def fitted_on(changes):
-    """Fits what is built inside the block on these changes instead of all songs'."""
+def fitted_on(songs):
+    """Fits what is built inside the block on these songs ({number: changes}) instead of all."""
     global _fitted
-    previous, _fitted = _fitted, changes
+    previous, _fitted = _fitted, songs
     try:
         yield
     finally:
         _fitted = previous
 
 
+def fitting_songs():
+    return read_song_changes() if _fitted is None else _fitted
+
+
 def fitting_changes():
-    return read_changes() if _fitted is None else _fitted
+    return summed(changes for _n, changes in sorted(fitting_songs().items()))
+
+
+def damped_changes():
+    """The fitting songs' changes summed, each song's repeats damped (SONG_HABIT_DAMPING)."""
+    counts = defaultdict(float)
+    for _n, changes in sorted(fitting_songs().items()):
+        for q_from, interval, q_to, count in changes:
+            counts[(q_from, interval, q_to)] += count ** SONG_HABIT_DAMPING
+    return [key + (count,) for key, count in sorted(counts.items())]
 
 
 def read_changes(path=CHANGES_FILE):
@@ -87,7 +105,7 @@ def normalised(weights):
 def song_table(changes=None):
     """For each quality of the current chord: dict (root interval, quality) -> probability in
     real songs, the quality's own changes blended with those of its family."""
-    changes = fitting_changes() if changes is None else changes
+    changes = damped_changes() if changes is None else changes
     own = defaultdict(lambda: defaultdict(float))
     family = defaultdict(lambda: defaultdict(float))
     for q_from, interval, q_to, count in changes:

@@ -7,8 +7,8 @@
 namespace chord_velvane
 {
 
-constexpr int NUM_OF_ELEM_CHORD_PROGRESSION_MAP = 9806;
-constexpr int NUM_OF_ELEM_IN_NEXT_IDS_ARRAY = 123468;
+constexpr int NUM_OF_ELEM_CHORD_PROGRESSION_MAP = 9853;
+constexpr int NUM_OF_ELEM_IN_NEXT_IDS_ARRAY = 123682;
 constexpr int MIN_NN1 = 27;
 constexpr int MAX_NN1 = 80;
 constexpr int MIN_NN2 = 48;
