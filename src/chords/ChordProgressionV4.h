@@ -41,4 +41,17 @@ struct ChordProgressionV4
 
 static_assert (sizeof (ChordProgressionV4) == 48, "records are meant to stay compact");
 
+/** One quality of the chord vocabulary, as the generator names chords: what a name writes after
+    its root, the pitch classes above the root and the basses it may stand over (bit i: i
+    semitones above the root), its family and the log of its popularity (the score a reading
+    starts from). */
+struct ChordQuality
+{
+    const char* name;
+    std::uint16_t tones;
+    std::uint16_t basses;
+    std::int32_t category;
+    double logPopularity;
+};
+
 } // namespace chord_velvane

@@ -1,5 +1,6 @@
 #include "chords/ChordTable.h"
 
+#include "chords/ChordNamer.h"
 #include "chords/data/ChordTableData.h"
 
 #include <algorithm>
@@ -233,7 +234,16 @@ juce::String chordNameForNotes (const juce::Array<int>& notes)
         if (note <= 0 || note >= 128)
             return "Original Chord";
 
-    return juce::String (findChord (packChordId (notes)).name);
+    const auto& record = findChord (packChordId (notes));
+    if (record.category != eNotTableChord)
+        return juce::String (record.name);
+
+    // A chord outside the table is named by the table's rule when its notes spell a quality.
+    char name[chordNameCapacity];
+    if (nameChordByVocabulary (notes.begin(), notes.size(), name))
+        return juce::String (name);
+
+    return juce::String (record.name);
 }
 
 //==============================================================================

@@ -43,8 +43,10 @@ juce::Array<juce::Array<int>> nextChordNoteLists (const juce::Array<int>& notes)
 /** The notes of every root-position voicing with the chord's bass pitch class and category. */
 juce::Array<juce::Array<int>> voicingChordNoteLists (const juce::Array<int>& notes);
 
-/** Display name of a note list: "", "Single Note", "Interval", a table name such as "C[4]",
-    "Original Chord " for a chord outside the table, or "Original Chord" for invalid notes. */
+/** Display name of an ascending note list: "", "Single Note", "Interval", a table name such as
+    "C[4]", the vocabulary name of a chord outside the table ("C#7", no voicing number, see
+    nameChordByVocabulary), "Original Chord " for notes that spell no quality, or
+    "Original Chord" for invalid notes. */
 juce::String chordNameForNotes (const juce::Array<int>& notes);
 
 //==============================================================================

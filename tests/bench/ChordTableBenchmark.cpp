@@ -73,3 +73,26 @@ static void BM_VoicingChordNoteLists (benchmark::State& state)
         benchmark::DoNotOptimize (voicingChordNoteLists (notes));
 }
 BENCHMARK (BM_VoicingChordNoteLists);
+
+// The names painted for chords outside the table (a transposed factory chord, a low bass, a
+// cluster that spells nothing): the lookup misses, then the vocabulary is read.
+static void BM_ChordNameOutsideTable (benchmark::State& state)
+{
+    const juce::Array<int> chords[] { { 49, 56, 59, 61, 65 }, { 20, 60, 63, 67 }, { 61, 62, 63 },
+                                      { 17, 48, 51, 55, 58 } };
+    size_t i = 0;
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize (chordNameForNotes (chords[i]));
+        i = (i + 1) % 4;
+    }
+}
+BENCHMARK (BM_ChordNameOutsideTable);
+
+static void BM_ChordNameOfTableChord (benchmark::State& state)
+{
+    const juce::Array<int> notes { 48, 52, 55 };
+    for (auto _ : state)
+        benchmark::DoNotOptimize (chordNameForNotes (notes));
+}
+BENCHMARK (BM_ChordNameOfTableChord);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <set>
 #include <string>
@@ -13,7 +14,8 @@ using namespace chord_velvane;
 
 // Well-known progressions must come out of the follow-up lists: with a chord of a progression
 // selected in a typical voicing, the next chord of the progression (root and quality, in root
-// position or an inversion) should be among its follow-ups, in every key.
+// position or an inversion) should be among its follow-ups, in every key, in a voicing the hands
+// reach without jumping.
 
 namespace
 {
@@ -46,8 +48,20 @@ struct Tally
 {
     int hits = 0;
     int voicings = 0;
+    double movement = 0.0; // summed over the hits: semitones to the nearest offered voicing
     double share() const { return voicings > 0 ? (double) hits / voicings : 0.0; }
 };
+
+/** How far the hands move from one voicing to another as a player counts it: the bass's move
+    plus the upper voices matched in order, the shorter list padded with its top note. */
+int voiceMovement (const ChordProgressionV4& from, const ChordProgressionV4& to)
+{
+    int moved = std::abs (from.notes[0] - to.notes[0]);
+    const int voices = std::max (from.noteCount, to.noteCount) - 1;
+    for (int i = 1; i <= voices; ++i)
+        moved += std::abs (from.notes[std::min (i, from.noteCount - 1)] - to.notes[std::min (i, to.noteCount - 1)]);
+    return moved;
+}
 
 /** Typical voicings: root-position table chords with the bass in the middle of the keyboard. */
 bool isTypicalVoicing (const ChordProgressionV4& record)
@@ -68,13 +82,18 @@ Tally tallyTransition (int key, const Step& from, const Step& to)
             continue;
 
         ++tally.voicings;
+        int nearest = -1;
         for (int n = 0; n < record.nextCount; ++n)
         {
-            if (isChord (test::parseChordName (findChord (record.nextIds[n]).name), nextRoot, to.qualities))
-            {
-                ++tally.hits;
-                break;
-            }
+            const auto& next = findChord (record.nextIds[n]);
+            if (isChord (test::parseChordName (next.name), nextRoot, to.qualities))
+                if (const auto moved = voiceMovement (record, next); nearest < 0 || moved < nearest)
+                    nearest = moved;
+        }
+        if (nearest >= 0)
+        {
+            ++tally.hits;
+            tally.movement += nearest;
         }
     }
     return tally;
@@ -115,6 +134,7 @@ const std::vector<Family>& families()
 
 TEST (ChordFollowUpProgressions, ClassicProgressionsComeOutInEveryKey)
 {
+    Tally all;
     for (const auto& family : families())
     {
         Tally total;
@@ -129,9 +149,11 @@ TEST (ChordFollowUpProgressions, ClassicProgressionsComeOutInEveryKey)
                 const auto t = tallyTransition (key, family.steps[i], family.steps[(i + 1) % count]);
                 inKey.hits += t.hits;
                 inKey.voicings += t.voicings;
+                inKey.movement += t.movement;
             }
             total.hits += inKey.hits;
             total.voicings += inKey.voicings;
+            total.movement += inKey.movement;
             if (inKey.voicings > 0)
                 worstKey = std::min (worstKey, inKey.share());
         }
@@ -141,6 +163,14 @@ TEST (ChordFollowUpProgressions, ClassicProgressionsComeOutInEveryKey)
         EXPECT_GE (worstKey, 0.9) << family.name;
         std::cout << "    " << family.name << ": " << (int) (100.0 * total.share() + 0.5)
                   << "% of " << total.voicings << " voicings, worst key "
-                  << (int) (100.0 * worstKey + 0.5) << "%\n";
+                  << (int) (100.0 * worstKey + 0.5) << "%, hands move " << total.movement / total.hits << " semitones\n";
+        all.hits += total.hits;
+        all.movement += total.movement;
     }
+
+    // Each list offers a voicing of the next chord that moves little: common tones kept, the
+    // other voices moving by steps.
+    const auto meanMovement = all.movement / all.hits;
+    std::cout << "    mean movement to the nearest offered voicing: " << meanMovement << " semitones\n";
+    EXPECT_LE (meanMovement, 8.0);
 }

@@ -102,8 +102,12 @@ start_app() {
     await editor_drawn || fail "the editor was never drawn"
 }
 
-# The keyboard's white keys show along the bottom once the editor has painted.
-editor_drawn() { [ "$(pixel "$(shot drawn)" 212 795)" = "FFFFFF" ]; }
+# The keyboard's white keys show along the bottom once the editor has painted: most of the row
+# is white wherever the keyboard has scrolled to (a key's edge may fall on any one place).
+editor_drawn() { [ "$(white_pixels_in_row "$(shot drawn)" 795)" -gt 512 ]; }
+white_pixels_in_row() { # white_pixels_in_row <file> y
+    convert "$1" -crop "1024x1+0+$2" +repage txt:- 2>/dev/null | grep -c "#FFFFFF" || true
+}
 
 stop_app() {
     # Closing the window as a user would lets the app save its state and settings.

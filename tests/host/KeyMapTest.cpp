@@ -140,12 +140,20 @@ TEST_P (HostKeyMap, UnmappedKeysAndOtherMessagesDoNothing)
 class HostRecommendationKeys : public HostKeyMap
 {
 protected:
+    static constexpr int followUpFilter = 0, voicingFilter = 1;
+
     /** Makes the given chord slot 0 of the working chordset (the recommendations follow slot 0,
-        the chord-stock selection). */
-    void useStockChord (const std::vector<int>& chord)
+        the chord-stock selection) and sets the Standard list's filter mode (follow-ups or
+        voicings). */
+    void useStockChord (const std::vector<int>& chord, int filterMode = followUpFilter)
     {
         auto state = host.getStateXml();
         ASSERT_NE (state, nullptr);
+        auto* session = state->getChildByName ("SessionState");
+        ASSERT_NE (session, nullptr);
+        auto* standardPane = session->getChildByAttribute ("Index", "0");
+        ASSERT_NE (standardPane, nullptr);
+        standardPane->setAttribute ("FilterMode", filterMode);
         auto* chordset = model_xml::chordsetOf (*state);
         ASSERT_NE (chordset, nullptr);
 
@@ -190,27 +198,6 @@ protected:
         midi.addEvent (juce::MidiMessage::noteOff (1, key), 1);
         EXPECT_TRUE (soundedBy (midi).empty()) << "page key " << key << " sounded";
     }
-
-    /** Every chord of the factory chordsets, read from the plug-in's own state. */
-    std::vector<std::vector<int>> factoryChords()
-    {
-        std::vector<std::vector<int>> chords;
-        for (const auto* name : { "House", "Pops", "DnB", "80's Synth Pop", "Future Bass", "R&B", "Rock",
-                                  "Soft Rock", "Future Pop", "Piano Rock", "Oldschool Rave", "Emotional" })
-        {
-            auto state = host.getStateXml();
-            state->setAttribute ("SelectedChordsetName", name);
-            state->deleteAllChildElementsWithTagName ("ChordsetData");
-            host.setStateXml (*state);
-
-            auto selected = host.getStateXml();
-            if (auto* chordset = model_xml::chordsetOf (*selected))
-                for (int slot = 0; slot < 13; ++slot)
-                    if (const auto notes = model_xml::noteNumbersIn (*model_xml::slotOf (*chordset, slot)); notes.size() >= 3)
-                        chords.push_back (notes);
-        }
-        return chords;
-    }
 };
 
 TEST_P (HostRecommendationKeys, Keys72To103SoundTheCurrentListWhichFollowsStockSlot0)
@@ -247,31 +234,35 @@ TEST_P (HostRecommendationKeys, Keys69And71SoundNothingAndLeaveAOnePageListInPla
 
 TEST_P (HostRecommendationKeys, Keys69And71TurnPagesOfALongList)
 {
-    // Find a stock chord whose list has a second page: key 103 (item 31) sounds, and after key
-    // 71 key 72 sounds a chord that page 0 does not hold.
-    for (const auto& chord : factoryChords())
+    // The Voicing filter lists every root voicing of the chord: D major has pages of 32 to turn.
+    useStockChord ({ 50, 54, 57 }, voicingFilter);
+    std::vector<std::vector<std::vector<int>>> pages { probeAll() };
+    ASSERT_FALSE (pages.front().back().empty()) << "the first page is not full";
+
+    std::set<std::vector<int>> seen (pages.front().begin(), pages.front().end());
+    while (!pages.back().back().empty() && pages.size() < 16)
     {
-        useStockChord (chord);
-        if (probe (103).empty())
-            continue;
-
-        const auto firstPage = probeAll();
         turnPage (71);
-        const auto secondPageFirst = probe (72);
-        ASSERT_FALSE (secondPageFirst.empty());
-        if (secondPageFirst == firstPage.front())
-            continue; // exactly 32 chords: no second page
-
-        EXPECT_EQ (std::count (firstPage.begin(), firstPage.end(), secondPageFirst), 0);
-        turnPage (71); // a list holds at most two pages: beyond the last page it stays
-        EXPECT_EQ (probe (72), secondPageFirst);
-        turnPage (69);
-        EXPECT_EQ (probeAll(), firstPage);
-        turnPage (69); // before the first page it stays
-        EXPECT_EQ (probe (72), firstPage.front());
-        return;
+        const auto first = probe (72);
+        ASSERT_FALSE (first.empty());
+        if (first == pages.back().front())
+            break; // key 71 on the last page leaves it in place
+        EXPECT_EQ (seen.count (first), 0u) << "page " << pages.size() << " starts with a chord shown before";
+        pages.push_back (probeAll());
+        seen.insert (pages.back().begin(), pages.back().end());
     }
-    GTEST_SKIP() << "no chord of the factory chordsets has more than 32 recommendations with this chord table";
+    ASSERT_GE (pages.size(), 2u);
+
+    turnPage (71); // beyond the last page it stays
+    EXPECT_EQ (probe (72), pages.back().front());
+    for (size_t page = pages.size() - 1; page-- > 0;)
+    {
+        turnPage (69);
+        EXPECT_EQ (probe (72), pages[page].front()) << "page " << page;
+    }
+    EXPECT_EQ (probeAll(), pages.front());
+    turnPage (69); // before the first page it stays
+    EXPECT_EQ (probe (72), pages.front().front());
 }
 
 TEST_P (HostKeyMap, ANewChordCutsTheHeldOneAndSharedNotesRestartInTheSameBlock)

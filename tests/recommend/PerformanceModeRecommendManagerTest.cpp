@@ -74,7 +74,11 @@ TEST_F (PerformanceFixture, ChoosingInOnePaneFillsTheOther)
     EXPECT_EQ (performance.getActivePane(), 1);
     EXPECT_EQ (log.entries, (Log { "L:pane 1" }));
 
-    const auto secondChoice = paneChord (1, 0);
+    // A chord with follow-ups: a few table chords have none, and an empty pane is never the active one.
+    int second = 0;
+    while (nextChordNoteLists (paneChord (1, second)->getNoteNumbers()).isEmpty())
+        ASSERT_LT (++second, performance.getNumShown (1));
+    const auto secondChoice = paneChord (1, second);
     const auto secondNotes = secondChoice->getNoteNumbers();
     log.clear();
     choose (secondChoice);

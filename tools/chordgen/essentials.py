@@ -7,15 +7,13 @@ position (CLOSE_QUALITIES: root position and every inversion, see close_shapes, 
 anywhere in CLOSE_BASS_RANGE, so shifting them by an octave or a semitone within that range
 keeps them table chords: the chromatic factory rows, for one, stay named an octave up). All of them must be named table chords with follow-ups.
 A chord that the voicing generator already offers keeps that candidate; any other is read by the
-vocabulary's naming rule (read_chord: the best-scoring reading of its notes).
+vocabulary's naming rule (naming.read_chord: the best-scoring reading of its notes).
 """
 
-from functools import lru_cache
-
+from .naming import read_chord
 from .pins import table_range
-from .vocabulary import (E_AUG, MAX_NN1, MAX_NN2, MAX_NOTE, MIN_NN1, MIN_NN2, QUALITIES, chord_names,
-                         pack, pitch_name)
-from .voicings import stack_up, voicing_score
+from .vocabulary import MAX_NN1, MAX_NN2, MAX_NOTE, MIN_NN1, MIN_NN2, QUALITIES, pack
+from .voicings import stack_up
 
 
 # Rows 2..6 of the library: one chord on every root from 48 to 60 (intervals above the root).
@@ -125,36 +123,6 @@ def close_voicings():
 
 def factory_chords():
     return [notes for _name, chords in FACTORY_CHORDSETS for notes in chords]
-
-
-@lru_cache(maxsize=None)
-def readings_over(bass_pc):
-    """Every (root, quality index, tone set) of the vocabulary over a bass pitch class, in the
-    vocabulary's order."""
-    return [(root, qi, frozenset((root + i) % 12 for i in QUALITIES[qi][2]) | {bass_pc})
-            for root, qi, b in chord_names() if b == bass_pc]
-
-
-def read_chord(notes):
-    """The candidate record of a note list under the naming rule: its best-scoring reading
-    (voicings.voicing_score, as the voicing generator scores), the first in the vocabulary's
-    order on a tie; None when no quality of the vocabulary spells these notes over this bass."""
-    bass_pc = notes[0] % 12
-    pcs = frozenset(n % 12 for n in notes)
-    best = None
-    for root, qi, tones in readings_over(bass_pc):
-        if tones != pcs:
-            continue
-        cat = QUALITIES[qi][0]
-        score = voicing_score(notes, bass_pc == root, qi)
-        if cat == E_AUG and notes[1] % 12 == root:
-            score += 0.2   # as the generator: the augmented triad is named after its hand
-        if best is None or score > best["score"]:
-            slash = "" if bass_pc == root else "/" + pitch_name(bass_pc)
-            name = pitch_name(root) + QUALITIES[qi][1] + slash
-            best = dict(id=pack(notes), notes=tuple(notes), root=root, qi=qi, cat=cat,
-                        bass_pc=bass_pc, base=name, score=score, is_root=bass_pc == root)
-    return best
 
 
 def required_chords(candidates):

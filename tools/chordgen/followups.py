@@ -7,8 +7,8 @@ a. Budget (list_budget). Lists differ in length: the qualities songs move from m
    edges of the range (bass below A1 or above E4) fewer.
 b. Voicing (destination_moves). The first destinations of the quality's order
    (harmony.blended_destinations) get their nearest voicing in root position or an inversion:
-   best log(bass weight) - VOICE_LEADING_COST * distance, the distance being the voice-leading
-   distance (bass moved separately, upper voices under the cheapest monotone assignment),
+   best log(bass weight) - VOICE_LEADING_COST * distance, the distance being how far the hands
+   move (voicings.voice_movement: the bass's move plus the upper voices matched in order),
    among the voicings in the same register (bass within a fifth, upper structures
    overlapping), or twice or three times that far when nothing is nearer, so the moves songs
    make most are always offered. One slash chord whose bass walks by step is added.
@@ -30,7 +30,7 @@ from .harmony import (INVERSION_CHANGE_WEIGHT, PLANING_KEEP, PLANING_SCORE, PLAN
                       quality_class)
 from .songs import song_shares
 from .vocabulary import E_SUS, MAX_NEXT
-from .voicings import BASS_COST, MAX_BASS_MOVE, MAX_UPPER_SHIFT, in_register, voice_leading
+from .voicings import MAX_BASS_MOVE, MAX_UPPER_SHIFT, in_register, voice_movement
 
 
 def nearest_voicing(x, voicings, reach):
@@ -46,11 +46,11 @@ def nearest_voicing(x, voicings, reach):
                 or abs(x_top - yn[-1]) > upper_shift or y["id"] == x["id"]:
             continue
         # the lowest and highest upper voices always pair up: a cheap bound before the full cost
-        bound = y["bass_log"] - VOICE_LEADING_COST * (BASS_COST * abs(x_bass - yn[0])
-                                                      + abs(x_low - yn[1]) + abs(x_top - yn[-1]))
+        bound = y["bass_log"] - VOICE_LEADING_COST * (abs(x_bass - yn[0]) + abs(x_low - yn[1])
+                                                      + abs(x_top - yn[-1]))
         if best is not None and bound < best[0]:
             continue
-        s = y["bass_log"] - VOICE_LEADING_COST * voice_leading(xn, yn)
+        s = y["bass_log"] - VOICE_LEADING_COST * voice_movement(xn, yn)
         if best is None or (s, -y["id"]) > best:
             best = (s, -y["id"])
     return None if best is None else (best[0], -best[1])
@@ -60,28 +60,28 @@ DESTINATION_REACHES = (1, 2, 3)  # registers searched for a destination's voicin
 WALK_REACHES = (1, 2)
 DESTINATION_RANK_COST = 0.1      # ranking: log-weight per place in the destination order
 DESTINATIONS_OFFERED = 6         # destinations of a rare quality in the middle of the range
-COMMON_EXTRA_DESTINATIONS = 12   # up to this many more for the qualities songs use most
+COMMON_EXTRA_DESTINATIONS = 13   # up to this many more for the qualities songs use most
 RARE_SONG_SHARE = 0.005          # songs' share of the chords: a quality this rare or rarer...
 COMMONEST_SONG_SHARE = 0.5       # ... and one this common (the plain major triad), log-scaled
 DOMINANT_EXTRA_DESTINATIONS = 3  # a dominant, which does not plane, offers more destinations
 CENTRE_BASS = (33, 64)           # basses outside are the edges of the range ...
 EDGE_CUT = 3                     # ... where a list offers fewer destinations
-SONG_SHARES = song_shares()
 
 
-def commonness(qi):
-    """0 for a quality songs seldom move from, 1 for the commonest, log-scaled in between."""
-    share = max(SONG_SHARES[qi], RARE_SONG_SHARE)
+def commonness(qi, shares):
+    """0 for a quality songs seldom move from, 1 for the commonest, log-scaled in between (shares:
+    songs.song_shares)."""
+    share = max(shares[qi], RARE_SONG_SHARE)
     return min(1.0, math.log(share / RARE_SONG_SHARE)
                / math.log(COMMONEST_SONG_SHARE / RARE_SONG_SHARE))
 
 
-def list_budget(x):
+def list_budget(x, shares):
     """How many moves of each kind x's list holds: (destinations, planing steps). The budget goes
     where songs need it: the qualities songs use most offer more destinations, a dominant more
     (it resolves rather than glides), a voicing at the edges of the range fewer. A coloured chord
     spends part of its list on planing; a plain triad and a dominant move by function."""
-    offered = DESTINATIONS_OFFERED + round(COMMON_EXTRA_DESTINATIONS * commonness(x["qi"]))
+    offered = DESTINATIONS_OFFERED + round(COMMON_EXTRA_DESTINATIONS * commonness(x["qi"], shares))
     gliding = colour_level(x["qi"]) > 0 or x["cat"] == E_SUS
     planing_keep = PLANING_KEEP if gliding else 0
     if quality_class(x["qi"]) == "dom7":
@@ -147,7 +147,7 @@ def planing_moves(x, by_chord, taken, keep):
                     continue
                 if not in_register(x["notes"], y["notes"], reach):
                     continue
-                d = voice_leading(moved, y["notes"])
+                d = voice_movement(moved, y["notes"])
                 if best is None or (d, y["id"]) < best:
                     best = (d, y["id"])
         if best is not None:
@@ -167,8 +167,9 @@ def build_next_lists(table):
         voicings_of[key] = ([y for y in voicings if bass_weight(y) > SLASH_WEIGHT],
                             [y for y in voicings if bass_weight(y) == SLASH_WEIGHT])
     destinations = blended_destinations()
+    shares = song_shares()
     for x in table:
-        kept, planing_keep = list_budget(x)
+        kept, planing_keep = list_budget(x, shares)
         gliding = planing_keep > 0
         moves = destination_moves(x, destinations, voicings_of, kept)
         if gliding:

@@ -129,7 +129,7 @@ HARMONY_BLEND = 0.6            # functional model share; the rest is the corpus 
 INVERSION_WEIGHT = 0.45        # a first- or second-inversion (or seventh) bass relative to root
 SLASH_WEIGHT = 0.30            # other slash basses
 INVERSION_CHANGE_WEIGHT = 0.05 # same chord, other bass (walking bass under a held chord)
-VOICE_LEADING_COST = 0.11      # log-weight per semitone of voice movement
+VOICE_LEADING_COST = 0.4       # log-weight per semitone of voice movement (voicings.voice_movement)
 SEVENTH_KEEP = 2.0
 COLOUR_KEEP = 4.0              # a colour level kept is this much likelier than one changed
 DESTINATION_VARIETY = 0.85         # next chords (root, kind) per list
@@ -140,9 +140,9 @@ QUALITIES_PER_DESTINATION = 1
 SECOND_QUALITY_RATIO = 0.8     # a second quality for a destination when at least this likely
 SAME_QUALITY_BONUS = 3.0       # a destination keeps the current quality (the hand's shape) gladly
 PLANING_STEPS = (-2, 2, 3, -3, 5, -5)  # parallel planing, by preference
-PLANING_KEEP = 3
+PLANING_KEEP = 2               # chosen by cross-validation (crossval), with SONG_WEIGHT and the list budget
 PLANING_SCORE = -4.0
-SONG_WEIGHT = 0.7              # real-song frequencies' share of the destinations; the rest is rules
+SONG_WEIGHT = 0.9              # real-song frequencies' share of the destinations; the rest is rules
 # Cadences of seventh-chord writing that the songs use too seldom for their counts to rank, yet a
 # keyboard player expects to find: the turnaround's secondary dominant (IM7 -> VI7 in
 # I-VI7-ii7-V7), the subdominant's step to the dominant (IVM7 -> V7), the backdoor dominant's

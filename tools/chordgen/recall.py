@@ -49,7 +49,7 @@ def measure(table, changes=None):
             distance_sum += count * distances / hits
             distance_weight += count
     total = sum(weight.values())
-    return dict(recall=sum(recalled.values()) / total,
+    return dict(recall=sum(recalled.values()) / total, recalled=dict(recalled), weights=dict(weight),
                 per_quality={q: recalled[q] / weight[q] for q in weight},
                 weight={q: weight[q] / total for q in weight},
                 voice_leading=distance_sum / distance_weight if distance_weight else 0.0)

@@ -162,6 +162,16 @@ def voice_leading(x, y):
     return BASS_COST * abs(x[0] - y[0]) + dtw(x[1:], y[1:])
 
 
+def voice_movement(x, y):
+    """How far the hands move from x to y as a player counts it: the bass's move plus the upper
+    voices matched in order, the shorter list padded with its top note."""
+    xu, yu = list(x[1:]), list(y[1:])
+    voices = max(len(xu), len(yu))
+    xu += [xu[-1]] * (voices - len(xu))
+    yu += [yu[-1]] * (voices - len(yu))
+    return abs(x[0] - y[0]) + sum(abs(a - b) for a, b in zip(xu, yu))
+
+
 def in_register(x, y, reach=1):
     return abs(x[0] - y[0]) <= MAX_BASS_MOVE * reach and abs(x[1] - y[1]) <= MAX_UPPER_SHIFT * reach \
         and abs(x[-1] - y[-1]) <= MAX_UPPER_SHIFT * reach

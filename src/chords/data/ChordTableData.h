@@ -7,17 +7,19 @@
 namespace chord_velvane
 {
 
-constexpr int NUM_OF_ELEM_CHORD_PROGRESSION_MAP = 9539;
-constexpr int NUM_OF_ELEM_IN_NEXT_IDS_ARRAY = 119265;
+constexpr int NUM_OF_ELEM_CHORD_PROGRESSION_MAP = 9853;
+constexpr int NUM_OF_ELEM_IN_NEXT_IDS_ARRAY = 123682;
 constexpr int MIN_NN1 = 27;
 constexpr int MAX_NN1 = 80;
 constexpr int MIN_NN2 = 48;
 constexpr int MAX_NN2 = 84;
+constexpr int NUM_OF_CHORD_QUALITIES = 45;
 
 extern const ChordProgressionV4 gChordProgression[NUM_OF_ELEM_CHORD_PROGRESSION_MAP];
 extern const ChordIdType mNextIds[NUM_OF_ELEM_IN_NEXT_IDS_ARRAY];
 extern const ChordIndexType gIndexOfChordId[128][128];
 extern const ChordIdType* const gChordVoicingMap[12][6];
 extern const std::uint16_t gChordVoicingSize[12][6];
+extern const ChordQuality gChordQualities[NUM_OF_CHORD_QUALITIES];
 
 } // namespace chord_velvane

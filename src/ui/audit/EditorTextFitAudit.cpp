@@ -1,6 +1,7 @@
 #include "ui/audit/EditorTextFitAudit.h"
 
 #include "chords/ChordLabel.h"
+#include "chords/ChordNamer.h"
 #include "chords/ChordTable.h"
 #include "model/ChordsetData.h"
 #include "model/PageData.h"
@@ -48,6 +49,15 @@ namespace
                 continue;
             ranked.push_back ({ label.mainText, chordNotesOf (record), widestLine (label, font) });
         }
+
+        // Slots and steps also hold chords outside the table, named by the vocabulary.
+        if (style == ChordLabelStyle::chordStock)
+            for (const auto& notes : voicingsOfEveryVocabularyChord())
+            {
+                const auto label = splitChordLabel (chordNameForNotes (notes), style);
+                if (seen.insert (label.mainText).second)
+                    ranked.push_back ({ label.mainText, notes, widestLine (label, font) });
+            }
 
         std::stable_sort (ranked.begin(), ranked.end(), [] (const RankedName& a, const RankedName& b) { return a.width > b.width; });
         return ranked;

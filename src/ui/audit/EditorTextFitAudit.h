@@ -31,7 +31,7 @@ struct EditorTextFitReport
 
 /** Opens an editor on the instance at each window size (1024, 1536, 2048) and, in Standard and
     in Performance mode, audits it with each factory chordset selected in turn and with fixtures
-    of the widest chord names the chord table holds: in the chord slots and on the shown steps,
+    of the widest chord names (the table's and the vocabulary's): in the chord slots and on the shown steps,
     in the current-chord view with each slot selected, and on the recommendation pads (the
     voicings of those chords). Then the help and information overlays and a message box with
     two buttons. `letMessagesArrive` runs the message loop briefly, so that posted updates
@@ -40,8 +40,9 @@ struct EditorTextFitReport
 EditorTextFitReport auditEditorTextFit (juce::AudioProcessor& processor, InstanceGraph& graph, const UserSettingsFile& settings,
                                         const std::function<void()>& letMessagesArrive);
 
-/** The chord-table names (main text of the label) that are widest on a chord-stock slot, widest
-    first, and those widest on a recommendation pad mixed in, as note lists: the fixtures. */
+/** The chord names (main text of the label) that are widest on a chord-stock slot, widest first
+    (the table's names and those of chords outside it), and the table's names widest on a
+    recommendation pad mixed in, as note lists: the fixtures. */
 std::vector<juce::Array<int>> widestChordNameFixtures (int count);
 
 } // namespace chord_velvane::ui::simple
