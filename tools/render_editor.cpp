@@ -2,7 +2,7 @@
 // size. A real processor instance is built with a scratch home folder, so the user's library,
 // settings and Documents are never read or written.
 //
-//   render_editor [--width 1024|1536|2048] [--performance] [--overlay help|information|message|no-audio]
+//   render_editor [--width 768..2048] [--performance] [--overlay help|information|message|no-audio]
 //                 [--out editor.png]
 //                 [--layout layout.txt]
 //   render_editor --audit
@@ -61,7 +61,7 @@ bool parseOptions (int argc, char** argv, Options& options)
     }
     const bool knownOverlay = options.overlay.isEmpty() || options.overlay == "help" || options.overlay == "information"
                               || options.overlay == "message" || options.overlay == "no-audio";
-    return knownOverlay && (options.width == 1024 || options.width == 1536 || options.width == 2048);
+    return knownOverlay && options.width >= 768 && options.width <= 2048;
 }
 
 /** A temporary home folder for the process, removed again when the object goes. */
@@ -94,11 +94,6 @@ void writeLayout (const juce::Component& component, const juce::Component& windo
     }
 }
 
-int sizeModeForWidth (int width)
-{
-    return width == 2048 ? 2 : (width == 1536 ? 1 : 0);
-}
-
 int audit (const ScratchHome& home)
 {
     using namespace chord_velvane;
@@ -120,9 +115,9 @@ int render (const Options& options, const ScratchHome& home)
     KestrixVelvanePluginAudioProcessor processor;
 
     const UserSettingsFile settings (home.getSettingsFolder());
-    settings.writeWindowSize (sizeModeForWidth (options.width));
-
     ui::simple::KestrixVelvanePluginAudioProcessorEditor editor (processor, processor.getInstanceGraph(), settings);
+    // Any width, as a host or the window's corner sets it; the height keeps the proportions.
+    editor.setSize (options.width, options.width * 800 / 1024);
     if (options.performanceMode)
         processor.getInstanceGraph().chordRecommendModeManager.setMode (ChordRecommendModeManager::performanceMode);
 
@@ -173,7 +168,7 @@ int main (int argc, char** argv)
     Options options;
     if (!parseOptions (argc, argv, options))
     {
-        std::cerr << "usage: render_editor [--width 1024|1536|2048] [--performance] [--overlay help|information|message|no-audio]\n"
+        std::cerr << "usage: render_editor [--width 768..2048] [--performance] [--overlay help|information|message|no-audio]\n"
                      "                     [--out file.png] [--layout file.txt]\n"
                      "       render_editor --audit\n";
         return 2;

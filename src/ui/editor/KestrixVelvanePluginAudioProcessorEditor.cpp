@@ -117,6 +117,7 @@ EditorLayout KestrixVelvanePluginAudioProcessorEditor::getLayout() const
 
 void KestrixVelvanePluginAudioProcessorEditor::resized()
 {
+    windowSizeController.editorResized();
     const auto layout = getLayout();
     mainArea.setBounds (layout.mainArea);
     smRecommendArea.setBounds (layout.smRecommendArea);
