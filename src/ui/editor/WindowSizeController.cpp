@@ -122,6 +122,18 @@ void WindowSizeController::fitToScreen()
 
     const juce::ScopedValueSetter<bool> reducing (fitting, true);
     setEditorWidth (fits);
+    keepTheAppsWindowOnTheScreen();
+}
+
+void WindowSizeController::keepTheAppsWindowOnTheScreen()
+{
+    // The Standalone app placed its window for the larger size; a host places its own windows.
+    auto* window = editor.getTopLevelComponent();
+    if (editor.processor.wrapperType != juce::AudioProcessor::wrapperType_Standalone || window == &editor || !window->isOnDesktop())
+        return;
+
+    if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (window->getScreenBounds()))
+        window->setBounds (window->getBounds().constrainedWithin (display->userArea));
 }
 
 void WindowSizeController::editorResized()

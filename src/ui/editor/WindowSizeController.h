@@ -91,6 +91,7 @@ private:
     void handleAsyncUpdate() override;
     std::optional<juce::Rectangle<int>> roomOnTheDisplay() const;
     int nextWidthOfTheButton() const;
+    void keepTheAppsWindowOnTheScreen();
     void setEditorWidth (int width);
     void showSizeOnButton();
 
