@@ -95,11 +95,10 @@ start_app() {
     "$E2E_APP" >"$E2E_WORK/app.log" 2>&1 &
     APP_PID=$!
     await_app_window || return 1
-    # The app's window draws its own frame: a border (wider where the window can be resized
-    # by it), and the title and notice bars above the editor.
-    local border=$(((WIDTH - 1024) / 2))
-    EDITOR_X=$((X + border))
-    EDITOR_Y=$((Y + HEIGHT - 800 - border))
+    # The app's window draws its own frame: a border, 4 pixels wide as the window is resized
+    # by it, and the title and notice bars above the editor.
+    EDITOR_X=$((X + (WIDTH - 1024) / 2))
+    EDITOR_Y=$((Y + HEIGHT - 800 - 4))
     await editor_drawn || fail "the editor was never drawn"
 }
 
