@@ -192,6 +192,10 @@ shows_change() { region_changed "$1" "$(shot "$2")" "$3" "$4" "$5" "$6"; } # sho
 shows_same() { region_unchanged "$1" "$(shot "$2")" "$3" "$4" "$5" "$6"; }
 shows_colour() { [ "$(pixel "$(shot "$1")" "$2" "$3")" = "$4" ]; } # shows_colour label x y RRGGBB
 
+# Step 1's mark, above its chord's name, is lit while it holds notes, whatever its selection.
+step_1_holds_notes() { [ "$(pixel "$(shot "$1")" 778 291)" = "81EACB" ]; }
+step_1_is_empty() { ! step_1_holds_notes "$1"; }
+
 # The colour of one pixel of a screenshot, in editor coordinates, as RRGGBB.
 pixel() { # pixel <file> x y
     convert "$1" -format "%[hex:p{$2,$3}]" info: 2>/dev/null | cut -c1-6

@@ -18,6 +18,54 @@ namespace
     }
 } // namespace
 
+namespace
+{
+    /** Decodes every image of the binary once, on a thread of its own, and keeps them for as
+        long as JUCE runs, so that the image cache hands the first window the decoded images
+        (the cache lets go of images nobody holds after a few seconds). */
+    class ImagePreparer : public juce::Thread
+        , private juce::DeletedAtShutdown
+    {
+    public:
+        ImagePreparer()
+            : juce::Thread ("Editor images")
+        {
+            startThread (juce::Thread::Priority::low);
+        }
+
+        ~ImagePreparer() override
+        {
+            stopThread (5000);
+            clearSingletonInstance();
+        }
+
+        void run() override
+        {
+            for (int i = 0; i < ChordVelvaneBinaryData::namedResourceListSize && !threadShouldExit(); ++i)
+            {
+                const auto* name = ChordVelvaneBinaryData::namedResourceList[i];
+                if (juce::String (ChordVelvaneBinaryData::getNamedResourceOriginalFilename (name)).endsWithIgnoreCase (".png"))
+                    kept.push_back (loadEditorImage (name));
+            }
+        }
+
+        JUCE_DECLARE_SINGLETON (ImagePreparer, false)
+
+    private:
+        std::vector<juce::Image> kept; // written by the thread only
+    };
+
+    JUCE_IMPLEMENT_SINGLETON (ImagePreparer)
+} // namespace
+
+void prepareEditorImages()
+{
+    // The image cache comes first, so that JUCE's shutdown, which deletes the later first,
+    // stops the thread before the cache goes.
+    juce::ImageCache::getFromHashCode (0);
+    ImagePreparer::getInstance();
+}
+
 juce::Image loadEditorImage (const char* resourceName)
 {
     int size = 0;

@@ -46,6 +46,10 @@ namespace imageNames
     image, which the drawing helpers below simply skip. */
 juce::Image loadEditorImage (const char* resourceName);
 
+/** Starts decoding every editor image on a thread of its own, once per process, so that the
+    first window opens with them decoded; called when an instance of the plug-in is made. */
+void prepareEditorImages();
+
 /** Draws the image scaled to `height`, its width from its aspect ratio, centred in `area`. */
 void drawImageCentred (juce::Graphics&, const juce::Image&, juce::Rectangle<float> area, float height);
 
