@@ -51,7 +51,7 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
     // Every newly opened window starts in Standard mode (a no-op when it already is).
     chordRecommendModeManager.setMode (ChordRecommendModeManager::standardMode);
 
-    windowSizeController.applyMode();
+    windowSizeController.applyRememberedSize();
     addKeyListener (this);
 
     addAndMakeVisible (mainArea);

@@ -71,7 +71,7 @@ WindowSizeController::~WindowSizeController()
     settings.writeWindowSize (settingOfWidth (rememberedWidth));
 }
 
-void WindowSizeController::applyMode()
+void WindowSizeController::applyRememberedSize()
 {
     // Setting the limits applies them to the editor's current size, which must not count as a
     // size the window was given.

@@ -53,7 +53,7 @@ public:
 
     /** Makes the editor resizable within the limits and proportions and gives it the remembered
         size (keeping its position). The editor's constructor calls it once. */
-    void applyMode();
+    void applyRememberedSize();
 
     /** The button's click: the next of the three sizes that fits the screen, after the last one
         the first. Only the window changes: the file is written on closing. */
