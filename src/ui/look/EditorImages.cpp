@@ -4,6 +4,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <map>
+
 namespace chord_velvane::ui::simple
 {
 
@@ -21,8 +23,8 @@ namespace
 namespace
 {
     /** Decodes every image of the binary once, on a thread of its own, and keeps them for as
-        long as JUCE runs, so that the image cache hands the first window the decoded images
-        (the cache lets go of images nobody holds after a few seconds). */
+        long as JUCE runs, so that the first window finds them decoded. It decodes as the image
+        cache does, without touching the cache off the message thread. */
     class ImagePreparer : public juce::Thread
         , private juce::DeletedAtShutdown
     {
@@ -39,20 +41,35 @@ namespace
             clearSingletonInstance();
         }
 
+        /** The decoded image of the resource, or an invalid one while it is not decoded yet. */
+        juce::Image find (const void* data) const
+        {
+            const juce::ScopedLock sl (lock);
+            const auto found = prepared.find (data);
+            return found != prepared.end() ? found->second : juce::Image();
+        }
+
         void run() override
         {
             for (int i = 0; i < ChordVelvaneBinaryData::namedResourceListSize && !threadShouldExit(); ++i)
             {
                 const auto* name = ChordVelvaneBinaryData::namedResourceList[i];
-                if (juce::String (ChordVelvaneBinaryData::getNamedResourceOriginalFilename (name)).endsWithIgnoreCase (".png"))
-                    kept.push_back (loadEditorImage (name));
+                if (!juce::String (ChordVelvaneBinaryData::getNamedResourceOriginalFilename (name)).endsWithIgnoreCase (".png"))
+                    continue;
+
+                int size = 0;
+                const auto* data = ChordVelvaneBinaryData::getNamedResource (name, size);
+                auto image = juce::ImageFileFormat::loadFrom (data, static_cast<size_t> (size));
+                const juce::ScopedLock sl (lock);
+                prepared[data] = image;
             }
         }
 
         JUCE_DECLARE_SINGLETON (ImagePreparer, false)
 
     private:
-        std::vector<juce::Image> kept; // written by the thread only
+        juce::CriticalSection lock;
+        std::map<const void*, juce::Image> prepared;
     };
 
     JUCE_IMPLEMENT_SINGLETON (ImagePreparer)
@@ -60,9 +77,6 @@ namespace
 
 void prepareEditorImages()
 {
-    // The image cache comes first, so that JUCE's shutdown, which deletes the later first,
-    // stops the thread before the cache goes.
-    juce::ImageCache::getFromHashCode (0);
     ImagePreparer::getInstance();
 }
 
@@ -72,6 +86,10 @@ juce::Image loadEditorImage (const char* resourceName)
     const auto* data = ChordVelvaneBinaryData::getNamedResource (resourceName, size);
     if (data == nullptr || size <= 0)
         return {};
+
+    if (auto* preparer = ImagePreparer::getInstanceWithoutCreating())
+        if (auto prepared = preparer->find (data); prepared.isValid())
+            return prepared;
 
     return juce::ImageCache::getFromMemory (data, size);
 }

@@ -41,8 +41,8 @@ namespace imageNames
     constexpr const char* voicingSelected = "VoicingSelected_png";
 } // namespace imageNames
 
-/** Decodes an embedded PNG through JUCE's image cache (keyed by the resource's address), so
-    each image is decoded once and shared. A missing or undecodable resource gives an invalid
+/** An embedded PNG, decoded once and shared: as prepareEditorImages decoded it, or else through
+    JUCE's image cache (keyed by the resource's address). A missing or undecodable resource gives an invalid
     image, which the drawing helpers below simply skip. */
 juce::Image loadEditorImage (const char* resourceName);
 
