@@ -2,10 +2,12 @@
 // size. A real processor instance is built with a scratch home folder, so the user's library,
 // settings and Documents are never read or written.
 //
-//   render_editor [--width 1024|1536|2048] [--performance] [--overlay help|information|message|no-audio]
-//                 [--out editor.png]
+//   render_editor [--width 768..2048] [--performance] [--overlay help|information|message|no-audio]
+//                 [--steps] [--out editor.png]
 //                 [--layout layout.txt]
 //   render_editor --audit
+//
+// --steps puts the chord slots' chords on the shown bar's steps, one after another.
 //
 // --layout also writes every visible component's bounds in window coordinates, one per line:
 // "<path> <x> <y> <width> <height>", the path being the names of the component and its parents
@@ -17,6 +19,9 @@
 // each text that is cut, shortened or overlapping, with its component path; the exit status is
 // 1 when there is any.
 
+#include "model/ChordsetData.h"
+#include "model/PageData.h"
+#include "model/StepData.h"
 #include "plugin/KestrixVelvanePluginAudioProcessor.h"
 #include "ui/audit/EditorTextFitAudit.h"
 #include "ui/editor/KestrixVelvanePluginAudioProcessorEditor.h"
@@ -34,6 +39,7 @@ struct Options
     int width = 1024;
     bool performanceMode = false;
     bool audit = false;
+    bool fillSteps = false;
     juce::String overlay; // "", "help" or "information"
     juce::File layout;
     juce::File output = juce::File::getCurrentWorkingDirectory().getChildFile ("editor.png");
@@ -48,6 +54,8 @@ bool parseOptions (int argc, char** argv, Options& options)
             options.performanceMode = true;
         else if (argument == "--audit")
             options.audit = true;
+        else if (argument == "--steps")
+            options.fillSteps = true;
         else if (argument == "--width" && i + 1 < argc)
             options.width = juce::String (argv[++i]).getIntValue();
         else if (argument == "--overlay" && i + 1 < argc)
@@ -61,7 +69,7 @@ bool parseOptions (int argc, char** argv, Options& options)
     }
     const bool knownOverlay = options.overlay.isEmpty() || options.overlay == "help" || options.overlay == "information"
                               || options.overlay == "message" || options.overlay == "no-audio";
-    return knownOverlay && (options.width == 1024 || options.width == 1536 || options.width == 2048);
+    return knownOverlay && options.width >= 768 && options.width <= 2048;
 }
 
 /** A temporary home folder for the process, removed again when the object goes. */
@@ -94,9 +102,12 @@ void writeLayout (const juce::Component& component, const juce::Component& windo
     }
 }
 
-int sizeModeForWidth (int width)
+void fillStepsFromTheChordStock (chord_velvane::InstanceGraph& graph)
 {
-    return width == 2048 ? 2 : (width == 1536 ? 1 : 0);
+    const auto& chordset = graph.chordsetDataFocusManager.getWorkingChordset();
+    const auto page = graph.sequenceDataFocusManager.getCurrentPageData();
+    for (int slot = 0; slot < chord_velvane::ChordsetData::numSlots; ++slot)
+        page->getStep (slot)->setNotes (chordset->getChord (slot)->getNoteNumbers());
 }
 
 int audit (const ScratchHome& home)
@@ -120,11 +131,13 @@ int render (const Options& options, const ScratchHome& home)
     KestrixVelvanePluginAudioProcessor processor;
 
     const UserSettingsFile settings (home.getSettingsFolder());
-    settings.writeWindowSize (sizeModeForWidth (options.width));
-
     ui::simple::KestrixVelvanePluginAudioProcessorEditor editor (processor, processor.getInstanceGraph(), settings);
+    // Any width, as a host or the window's corner sets it; the height keeps the proportions.
+    editor.setSize (options.width, options.width * 800 / 1024);
     if (options.performanceMode)
         processor.getInstanceGraph().chordRecommendModeManager.setMode (ChordRecommendModeManager::performanceMode);
+    if (options.fillSteps)
+        fillStepsFromTheChordStock (processor.getInstanceGraph());
 
     if (options.overlay == "help")
         editor.getHelpButton().triggerClick();
@@ -173,8 +186,8 @@ int main (int argc, char** argv)
     Options options;
     if (!parseOptions (argc, argv, options))
     {
-        std::cerr << "usage: render_editor [--width 1024|1536|2048] [--performance] [--overlay help|information|message|no-audio]\n"
-                     "                     [--out file.png] [--layout file.txt]\n"
+        std::cerr << "usage: render_editor [--width 768..2048] [--performance] [--overlay help|information|message|no-audio]\n"
+                     "                     [--steps] [--out file.png] [--layout file.txt]\n"
                      "       render_editor --audit\n";
         return 2;
     }

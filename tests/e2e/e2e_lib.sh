@@ -95,10 +95,10 @@ start_app() {
     "$E2E_APP" >"$E2E_WORK/app.log" 2>&1 &
     APP_PID=$!
     await_app_window || return 1
-    # The app's window draws its own frame: a one-pixel border, and the title and notice bars
-    # above the editor.
+    # The app's window draws its own frame: a border, 4 pixels wide as the window is resized
+    # by it, and the title and notice bars above the editor.
     EDITOR_X=$((X + (WIDTH - 1024) / 2))
-    EDITOR_Y=$((Y + HEIGHT - 800 - 1))
+    EDITOR_Y=$((Y + HEIGHT - 800 - 4))
     await editor_drawn || fail "the editor was never drawn"
 }
 
@@ -195,6 +195,10 @@ steady_shot() { # steady_shot <label>
 shows_change() { region_changed "$1" "$(shot "$2")" "$3" "$4" "$5" "$6"; } # shows_change before label x y w h
 shows_same() { region_unchanged "$1" "$(shot "$2")" "$3" "$4" "$5" "$6"; }
 shows_colour() { [ "$(pixel "$(shot "$1")" "$2" "$3")" = "$4" ]; } # shows_colour label x y RRGGBB
+
+# Step 1's mark, above its chord's name, is lit while it holds notes, whatever its selection.
+step_1_holds_notes() { [ "$(pixel "$(shot "$1")" 778 291)" = "81EACB" ]; }
+step_1_is_empty() { ! step_1_holds_notes "$1"; }
 
 # The colour of one pixel of a screenshot, in editor coordinates, as RRGGBB.
 pixel() { # pixel <file> x y

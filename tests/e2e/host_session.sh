@@ -100,11 +100,6 @@ one_bar_apart() { # one_bar_apart "<block>\n<block>"
     [ "$blocks" -ge 186 ] && [ "$blocks" -le 189 ]
 }
 
-# Whether step 1 shows that it holds notes (its centre square lit), whatever its focus and
-# selection.
-step_1_holds_notes() { [ "$(pixel "$(shot "$1")" 778 311)" = "81EACB" ]; }
-step_1_is_empty() { ! step_1_holds_notes "$1"; }
-
 # Whether two chords are the same notes; says what they were when not.
 same_chord() { [ "$1" = "$2" ] || { echo "  played [$1], step 1 holds [$2]"; return 1; }; }
 

@@ -80,9 +80,6 @@ check "redone" await shows_change "$before" redone 748 281 60 60
 note "the editor's shortcuts work after mouse use, and Space plays nothing after a click"
 click standard "${STEPS}0"
 key Delete
-# Step 1's centre square is lit while it holds notes, whatever its selection.
-step_1_holds_notes() { [ "$(pixel "$(shot "$1")" 778 311)" = "81EACB" ]; }
-step_1_is_empty() { ! step_1_holds_notes "$1"; }
 check "Delete clears the selected step" await step_1_is_empty step-deleted
 key ctrl+z
 check "Ctrl+Z brings it back" await step_1_holds_notes step-restored

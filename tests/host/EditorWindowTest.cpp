@@ -66,6 +66,49 @@ TEST_P (HostedEditor, OpensAtItsSizeClosesAndReopens)
     EXPECT_FALSE (instance.chordOfKey (48).empty());
 }
 
+/** The host resizes the plug-in's window as a musician drags its corner: the plug-in reports
+    itself resizable, keeps its 1024:800 proportions and its limits, and the host's window takes
+    the size the editor took. */
+TEST_P (HostedEditor, TheHostResizesItWithinItsLimitsAndProportions)
+{
+    // A size of other proportions keeps the width or the height, as JUCE's constrainer picks.
+    struct Case
+    {
+        juce::Rectangle<int> asked, given, orGiven;
+    };
+    const Case cases[] = {
+        { { 1280, 900 }, { 1280, 1000 }, { 1152, 900 } },
+        { { 1536, 1200 }, { 1536, 1200 }, {} },
+        { { 600, 400 }, { 768, 600 }, {} },
+        { { 2400, 1900 }, { 2048, 1600 }, {} },
+        { { 1024, 800 }, { 1024, 800 }, {} }, // and back: the host's window shrinks with it
+    };
+
+    juce::DocumentWindow window ("Host", juce::Colours::black, 0, true);
+    window.setUsingNativeTitleBar (true);
+    window.setContentOwned (plugin->createEditor(), true);
+    window.setVisible (true);
+    auto* editor = window.getContentComponent();
+    ASSERT_NE (editor, nullptr);
+    pumpMessages (100);
+    // JUCE's LV2 hosting shows what the UI's description says; its VST3 hosting asks the view
+    // (canResize) on each resize and keeps the old size when the plug-in says no.
+    if (GetParam() == PluginFormat::lv2)
+        EXPECT_TRUE (dynamic_cast<juce::AudioProcessorEditor&> (*editor).isResizable());
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.asked.toString());
+        editor->setSize (c.asked.getWidth(), c.asked.getHeight());
+        const auto deadline = juce::Time::getMillisecondCounterHiRes() + 5000.0;
+        const auto settled = [&]
+        { return editor->getLocalBounds() == c.given || editor->getLocalBounds() == c.orGiven; };
+        while (!settled() && juce::Time::getMillisecondCounterHiRes() < deadline)
+            pumpMessages (5);
+        EXPECT_TRUE (settled()) << editor->getLocalBounds().toString();
+    }
+}
+
 INSTANTIATE_FOR_EACH_FORMAT (HostedEditor);
 
 } // namespace

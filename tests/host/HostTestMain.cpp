@@ -84,6 +84,7 @@ int main (int argc, char** argv)
     }
 
     const auto isStartUpProbe = argc > 1 && std::string (argv[1]) == "--startup-probe";
+    const auto isMinimalInstrumentProbe = argc > 1 && std::string (argv[1]) == "--startup-probe-minimal";
 
     const chord_velvane::test::ScratchHome home ("cv-host-home");
 
@@ -97,7 +98,9 @@ int main (int argc, char** argv)
         return 1;
     }
 
-    const auto result = isStartUpProbe ? chord_velvane::host_test::runStartUpProbe() : RUN_ALL_TESTS();
+    const auto result = isStartUpProbe             ? chord_velvane::host_test::runStartUpProbe()
+                        : isMinimalInstrumentProbe ? chord_velvane::host_test::runMinimalInstrumentProbe()
+                                                   : RUN_ALL_TESTS();
 
     home.remove();
 

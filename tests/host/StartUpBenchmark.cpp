@@ -115,10 +115,16 @@ namespace
 
     juce::File vst3Bundle() { return juce::File (juce::File (CV_VST3_BUNDLE).getFullPathName()); }
 
-    juce::File vst3Binary()
+    juce::File binaryOf (const juce::File& bundle)
     {
-        return vst3Bundle().getChildFile ("Contents/x86_64-linux").getChildFile (vst3Bundle().getFileNameWithoutExtension() + ".so");
+        return bundle.getChildFile ("Contents/x86_64-linux").getChildFile (bundle.getFileNameWithoutExtension() + ".so");
     }
+
+    juce::File vst3Binary() { return binaryOf (vst3Bundle()); }
+
+#ifdef CV_MINIMAL_VST3_BUNDLE
+    juce::File minimalBundle() { return juce::File (juce::File (CV_MINIMAL_VST3_BUNDLE).getFullPathName()); }
+#endif
 
     std::unique_ptr<juce::AudioPluginInstance> createAndPrepare (juce::VST3PluginFormat& format, const juce::PluginDescription& description)
     {
@@ -369,6 +375,50 @@ namespace
 #endif
 } // namespace
 
+int runMinimalInstrumentProbe()
+{
+#if defined(CV_MINIMAL_VST3_BUNDLE) && JUCE_LINUX
+    // The same steps as the plug-in's below, for the minimal JUCE instrument: its module, two
+    // instances, and their editors, the first in this process and a further one.
+    Step moduleStep { "minimal.first.module" };
+    auto* module = dlopen (binaryOf (minimalBundle()).getFullPathName().toRawUTF8(), RTLD_LOCAL | RTLD_NOW);
+    moduleStep.finish();
+    if (module == nullptr)
+    {
+        std::cerr << "cannot open the minimal instrument: " << dlerror() << std::endl;
+        return 1;
+    }
+
+    juce::VST3PluginFormat format;
+    juce::OwnedArray<juce::PluginDescription> types;
+    format.findAllTypesForFile (types, minimalBundle().getFullPathName());
+    if (types.isEmpty())
+        return 1;
+
+    Step loadStep { "minimal.first.createAndPrepare" };
+    auto first = createAndPrepare (format, *types.getFirst());
+    loadStep.finish();
+    auto second = createAndPrepare (format, *types.getFirst());
+    if (first == nullptr || second == nullptr)
+        return 1;
+
+    if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isNotEmpty())
+    {
+        measureEditor (*first, "minimal.editor.first");
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+        measureEditor (*second, "minimal.editor.further");
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    }
+
+    std::cout << std::flush;
+    second.reset();
+    first.reset();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    dlclose (module);
+#endif
+    return 0;
+}
+
 int runStartUpProbe()
 {
     const auto baseline = Memory::now();
@@ -467,16 +517,27 @@ int runStartUpBenchmark (int runs)
     std::map<std::string, std::vector<double>> figures;
     std::vector<std::string> order;
 
+    // Each run probes the plug-in and the minimal instrument in fresh processes one after the
+    // other, taking turns at going first, so that both meet the machine alike.
+    std::vector<juce::String> probes;
     for (int run = 0; run < runs; ++run)
     {
+        juce::StringArray pair { "--startup-probe", "--startup-probe-minimal" };
+        if (run % 2 == 1)
+            pair.move (0, 1);
+        probes.insert (probes.end(), pair.begin(), pair.end());
+    }
+
+    for (size_t run = 0; run < probes.size(); ++run)
+    {
         juce::ChildProcess probe;
-        if (!probe.start (juce::StringArray { program, "--startup-probe" }, juce::ChildProcess::wantStdOut))
+        if (!probe.start (juce::StringArray { program, probes[run] }, juce::ChildProcess::wantStdOut))
             return 1;
 
         const auto output = probe.readAllProcessOutput();
         if (probe.getExitCode() != 0)
         {
-            std::cerr << "probe " << run << " failed:\n" << output << std::endl;
+            std::cerr << "probe " << probes[run] << " failed:\n" << output << std::endl;
             return 1;
         }
 

@@ -1,5 +1,6 @@
 #include "PanelFixture.h"
 #include "support/BridgeBlocks.h"
+#include "UiTestSupport.h"
 
 #include "ui/chordstock/ChordStockButtonArea.h"
 #include "ui/sequence/StepButtonArea.h"
@@ -143,6 +144,40 @@ namespace
                      { EXPECT_EQ (button (1).getLastTipText(), "Paste or Move: StepData"); });
         Mouse::drag (button (1), button (3), [&]
                      { EXPECT_EQ (button (1).getLastTipText(), "Move: " + step (0, 1)->getName()); });
+    }
+
+    TEST_F (StepButtons, AFilledStepShowsItsChordsNameUnderItsMark)
+    {
+        step (0, 1)->setNotes ({ 60, 64, 67 });
+        auto& filled = button (1);
+        auto& empty = button (0);
+        const auto s = (float) filled.getWidth() / 60.0f;
+        const auto at = [s] (float x, float y)
+        { return juce::Point<int> (juce::roundToInt (x * s), juce::roundToInt (y * s)); };
+
+        /** Whether any pixel of the design rectangle is (nearly) the chord name's dark colour. */
+        const auto hasDarkText = [&] (const juce::Image& image, juce::Rectangle<float> design)
+        {
+            const auto area = juce::Rectangle<float> (design.getX() * s, design.getY() * s, design.getWidth() * s, design.getHeight() * s).toNearestInt();
+            for (int y = area.getY(); y < area.getBottom(); ++y)
+                for (int x = area.getX(); x < area.getRight(); ++x)
+                    if (image.getPixelAt (x, y).getBrightness() < 0.3f)
+                        return true;
+            return false;
+        };
+
+        const auto filledImage = ui::test::render (filled);
+        EXPECT_TRUE (ui::test::coloursMatch (filledImage.getPixelAt (at (30, 10).x, at (30, 10).y), juce::Colour (0xff81eacb)));
+        EXPECT_TRUE (hasDarkText (filledImage, { 3, 17, 54, 28 }));
+        EXPECT_FALSE (hasDarkText (filledImage, { 3, 0, 54, 15 })) << "the name stays clear of the mark";
+
+        const auto emptyImage = ui::test::render (empty);
+        EXPECT_TRUE (ui::test::coloursMatch (emptyImage.getPixelAt (at (30, 30).x, at (30, 30).y), juce::Colour (0xffe1e1e1)));
+        EXPECT_FALSE (hasDarkText (emptyImage, { 3, 3, 54, 54 }));
+
+        // Clearing the step takes the name away again.
+        step (0, 1)->setNotes ({});
+        EXPECT_FALSE (hasDarkText (ui::test::render (filled), { 3, 3, 54, 54 }));
     }
 
     TEST_F (StepButtons, ButtonsFollowTheShownPage)

@@ -24,7 +24,7 @@ namespace
         return text;
     }
 
-    // Every text of the editor, at every size, in both modes, with every factory chordset and
+    // Every text of the editor, at six sizes, in both modes, with every factory chordset and
     // with the widest chord names of the table, over the overlays and in a message box: none cut,
     // shortened or overlapping. render_editor --audit prints the same findings.
     TEST (TextFitAudit, NoTextOfTheEditorIsCutShortenedOrOverlapping)
@@ -34,8 +34,9 @@ namespace
         const auto report = auditEditorTextFit (processor, processor.getInstanceGraph(), UserSettingsFile (settingsFolder.getFolder()),
                                                 [] { chord_velvane::test::dispatchPendingMessages (5); });
 
-        // 3 sizes × 2 modes × (18 chordsets + 14 views of the widest names) + 3 × 5 overlays.
-        EXPECT_EQ (report.scenarios, 3 * 2 * (18 + 14) + 3 * 5);
+        // 6 sizes (the button's three, 768, 1280 and 1792 wide) × 2 modes × (18 chordsets, their
+        // chords on the steps too, + 14 views of the widest names) + 6 × 5 overlays.
+        EXPECT_EQ (report.scenarios, 6 * 2 * (18 + 14) + 6 * 5);
         juce::String text;
         for (const auto& finding : report.findings)
             text << finding.scenario << ": " << finding.problem.describe() << "\n";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace chord_velvane::ui::test
 {
 namespace
@@ -88,6 +90,104 @@ namespace
         fixture.closeEditor();
         EXPECT_EQ (fixture.getSettings().readWindowSize(), 2);
         fixture.reopenEditor();
+    }
+
+    TEST (WindowSize, HostsAndTheWindowCornerResizeWithinTheLimitsKeepingTheProportions)
+    {
+        struct Case
+        {
+            juce::Rectangle<int> asked, given;
+        };
+        const Case cases[] = {
+            { { 1280, 1000 }, { 1280, 1000 } }, // a size of its own, as the corner gives it
+            { { 1300, 700 }, { 1300, 1016 } }, // the width leads, the height follows the proportions
+            { { 500, 390 }, { 768, 600 } }, // never below 75 %
+            { { 3000, 2400 }, { 2048, 1600 } }, // never above 200 %
+        };
+
+        EditorFixture fixture;
+        auto& editor = fixture.getEditor();
+        EXPECT_TRUE (editor.isResizable());
+        ASSERT_NE (editor.getConstrainer(), nullptr);
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE (c.asked.toString());
+            editor.setBoundsConstrained (c.asked);
+            EXPECT_EQ (sizeOf (editor), c.given);
+            // Everything follows the scale: the sequence panel starts 740 design pixels in.
+            EXPECT_EQ (editor.getSequenceArea().getX(), c.given.getWidth() * 740 / 1024);
+        }
+
+        // The last size given is the one the window reopens at.
+        editor.setBoundsConstrained ({ 1280, 1000 });
+        fixture.reopenEditor();
+        EXPECT_EQ (fixture.getSettings().readWindowSize(), 1280);
+        EXPECT_EQ (sizeOf (fixture.getEditor()), juce::Rectangle<int> (1280, 1000));
+        EXPECT_EQ (fixture.getEditor().getWindowSizeController().getMode(), 0); // 1024 is the nearest
+    }
+
+    TEST (WindowSize, ARememberedSizeTooLargeForTheScreenOpensReducedAndStaysRemembered)
+    {
+        EditorFixture fixture;
+        auto& sizes = fixture.getEditor().getWindowSizeController();
+        sizes.toggleMode();
+        sizes.toggleMode(); // 2048 wide
+        fixture.reopenEditor();
+
+        // A 1920 × 1200 screen less a window's title bar: the height decides.
+        auto& reopened = fixture.getEditor().getWindowSizeController();
+        reopened.findRoomForEditor = []
+        { return std::optional<juce::Rectangle<int>> ({ 1920, 1142 }); };
+        reopened.fitToScreen();
+        EXPECT_EQ (sizeOf (fixture.getEditor()), juce::Rectangle<int> (1462, 1142));
+        EXPECT_EQ (reopened.largestWidthThatFits(), 1462);
+
+        fixture.closeEditor();
+        EXPECT_EQ (fixture.getSettings().readWindowSize(), 2);
+    }
+
+    TEST (WindowSize, TheButtonSkipsSizesThatDoNotFitTheScreen)
+    {
+        EditorFixture fixture;
+        auto& sizes = fixture.getEditor().getWindowSizeController();
+        sizes.findRoomForEditor = []
+        { return std::optional<juce::Rectangle<int>> ({ 1600, 1250 }); };
+
+        const int widths[] = { 1536, 1024, 1536 };
+        for (const auto width : widths)
+        {
+            click (sizes.getButton());
+            EXPECT_EQ (fixture.getEditor().getWidth(), width);
+        }
+        EXPECT_EQ (sizes.getButton().getTooltip(), juce::String (juce::CharPointer_UTF8 ("Window size 1536 \xc3\x97 1200: click for 1024 \xc3\x97 800")));
+
+        // With no room for even the next step the button leaves the window alone.
+        sizes.findRoomForEditor = []
+        { return std::optional<juce::Rectangle<int>> ({ 1000, 780 }); };
+        fixture.getEditor().setBoundsConstrained ({ 900, 703 });
+        click (sizes.getButton());
+        EXPECT_EQ (fixture.getEditor().getWidth(), 900);
+    }
+
+    TEST (WindowSize, TheKeyBoxKeepsItsTextThroughSizeChanges)
+    {
+        // The key box is the narrowest text box: its margin beside the arrow once grew with
+        // the largest size and stayed, squeezing the key's name at the smaller sizes.
+        EditorFixture fresh;
+        auto& freshBox = fresh.getEditor().getChordStockArea().getKeyGroup().getComboBox();
+        const auto expected = render (freshBox);
+
+        EditorFixture cycled;
+        for (int click = 0; click < 3; ++click)
+            cycled.getEditor().getWindowSizeController().toggleMode();
+        auto& cycledBox = cycled.getEditor().getChordStockArea().getKeyGroup().getComboBox();
+        ASSERT_EQ (cycled.getEditor().getWidth(), 1024);
+
+        const auto image = render (cycledBox);
+        ASSERT_EQ (image.getBounds(), expected.getBounds());
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                ASSERT_EQ (image.getPixelAt (x, y), expected.getPixelAt (x, y)) << x << ", " << y;
     }
 
     TEST (WindowSize, EveryOpeningStartsInStandardMode)

@@ -19,7 +19,8 @@ namespace chord_velvane::ui::simple
 
 namespace
 {
-    const int windowWidths[] = { 1024, 1536, 2048 };
+    // The button's three sizes and three that a host or the window's corner may give.
+    const int windowWidths[] = { 768, 1024, 1280, 1536, 1792, 2048 };
 
     float widestLine (const ChordLabel& label, const juce::Font& font)
     {
@@ -94,6 +95,7 @@ namespace
                         continue;
                     graph.chordsetDataSelector.select (entry->id);
                     graph.stepDataFocusManager.focusChordSlot (0);
+                    showChordsetOnTheSteps();
                     audit (editor, where + ", chordset " + entry->chordset->getName());
                 }
 
@@ -104,6 +106,16 @@ namespace
         }
 
     private:
+        /** The chordset's chords on the shown steps, so that the steps' names are audited with
+            every chordset's. */
+        void showChordsetOnTheSteps()
+        {
+            const auto& chordset = graph.chordsetDataFocusManager.getWorkingChordset();
+            const auto page = graph.sequenceDataFocusManager.getCurrentPageData();
+            for (int slot = 0; slot < ChordsetData::numSlots; ++slot)
+                page->getStep (slot)->setNotes (chordset->getChord (slot)->getNoteNumbers());
+        }
+
         void auditWidestNames (KestrixVelvanePluginAudioProcessorEditor& editor, const juce::String& where)
         {
             const auto fixtures = widestChordNameFixtures (ChordsetData::numSlots);
@@ -194,12 +206,12 @@ EditorTextFitReport auditEditorTextFit (juce::AudioProcessor& processor, Instanc
     EditorTextFitReport report;
     Auditor auditor (graph, letMessagesArrive, report);
 
-    for (int sizeMode = 0; sizeMode < 3; ++sizeMode)
+    for (const auto width : windowWidths)
     {
-        settings.writeWindowSize (sizeMode);
+        settings.writeWindowSize (WindowSizeController::settingOfWidth (width));
         KestrixVelvanePluginAudioProcessorEditor editor (processor, graph, settings);
         editor.setVisible (true);
-        auditor.auditEditorAtSize (editor, windowWidths[sizeMode]);
+        auditor.auditEditorAtSize (editor, width);
     }
 
     return report;

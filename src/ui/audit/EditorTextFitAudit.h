@@ -29,9 +29,10 @@ struct EditorTextFitReport
     int scenarios = 0;
 };
 
-/** Opens an editor on the instance at each window size (1024, 1536, 2048) and, in Standard and
-    in Performance mode, audits it with each factory chordset selected in turn and with fixtures
-    of the widest chord names (the table's and the vocabulary's): in the chord slots and on the shown steps,
+/** Opens an editor on the instance at the button's window sizes (1024, 1536, 2048) and at 768,
+    1280 and 1792 wide and, in Standard and in Performance mode, audits it with each factory
+    chordset selected in turn (its chords on the shown steps as well) and with fixtures of the
+    widest chord names (the table's and the vocabulary's): in the chord slots and on the shown steps,
     in the current-chord view with each slot selected, and on the recommendation pads (the
     voicings of those chords). Then the help and information overlays and a message box with
     two buttons. `letMessagesArrive` runs the message loop briefly, so that posted updates

@@ -53,7 +53,7 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
     // Every newly opened window starts in Standard mode (a no-op when it already is).
     chordRecommendModeManager.setMode (ChordRecommendModeManager::standardMode);
 
-    windowSizeController.applyMode();
+    windowSizeController.applyRememberedSize();
     addKeyListener (this);
 
     addAndMakeVisible (mainArea);
@@ -123,6 +123,7 @@ EditorLayout KestrixVelvanePluginAudioProcessorEditor::getLayout() const
 
 void KestrixVelvanePluginAudioProcessorEditor::resized()
 {
+    windowSizeController.editorResized();
     const auto layout = getLayout();
     mainArea.setBounds (layout.mainArea);
     smRecommendArea.setBounds (layout.smRecommendArea);

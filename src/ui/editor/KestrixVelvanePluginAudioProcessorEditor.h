@@ -33,9 +33,9 @@ class StepDataFocusManager;
 namespace chord_velvane::ui::simple
 {
 
-/** The plug-in window: builds the component tree, lays it out in proportion to its width (three
-    fixed sizes, 1024 × 800, 1536 × 1200 and 2048 × 1600), handles the editing shortcuts and owns
-    the overlays (help, information, message box, tooltip).
+/** The plug-in window: builds the component tree, lays it out in proportion to its width (any
+    size from 768 × 600 to 2048 × 1600 with the 1024:800 proportions, see WindowSizeController),
+    handles the editing shortcuts and owns the overlays (help, information, message box, tooltip).
 
     It owns only view state (window size, looks, overlays); the key and scale and the filters
     belong to the instance, so they outlive the window. Every change to the model goes through

@@ -16,18 +16,7 @@ namespace
     };
 
     constexpr Glyph glyphs[] = { { 2, 3, 7, 12, 10 }, { 1, 17, 9, 10, 8 }, { 0, 29, 11, 8, 6 } };
-
-    juce::String sizeText (int mode)
-    {
-        const int width = mode == 2 ? 2048 : (mode == 1 ? 1536 : 1024);
-        return juce::String (width) + juce::String (juce::CharPointer_UTF8 (" \xc3\x97 ")) + juce::String (width * 800 / 1024);
-    }
 } // namespace
-
-juce::String WindowSizeToggleButton::tooltipForMode (int mode)
-{
-    return "Window size " + sizeText (mode) + ": click for " + sizeText ((mode + 1) % 3);
-}
 
 WindowSizeToggleButton::WindowSizeToggleButton()
     : juce::TextButton (juce::String())
@@ -35,7 +24,6 @@ WindowSizeToggleButton::WindowSizeToggleButton()
     setName ("WindowSizeToggleButton");
     setTitle ("Window size");
     makeKeyboardFocusable (*this);
-    setTooltip (tooltipForMode (shownMode));
 }
 
 void WindowSizeToggleButton::setShownMode (int mode)
@@ -44,7 +32,6 @@ void WindowSizeToggleButton::setShownMode (int mode)
         return;
 
     shownMode = mode;
-    setTooltip (tooltipForMode (shownMode));
     repaint();
 }
 

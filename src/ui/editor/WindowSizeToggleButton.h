@@ -16,9 +16,6 @@ public:
     void setShownMode (int mode);
     int getShownMode() const noexcept { return shownMode; }
 
-    /** "Window size 1024 × 800: click for 1536 × 1200", the button's tooltip in a mode. */
-    static juce::String tooltipForMode (int mode);
-
     void paintButton (juce::Graphics&, bool isHighlighted, bool isDown) override;
 
 private:

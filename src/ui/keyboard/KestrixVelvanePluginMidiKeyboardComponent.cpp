@@ -3,6 +3,7 @@
 #include "engine/MidiMessageBridge.h"
 #include "model/editing/StepPlacement.h"
 #include "model/editing/UndoConvention.h"
+#include "ui/look/EditorFonts.h"
 #include "ui/look/ThemeColours.h"
 #include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/NoteNames.h"
@@ -192,7 +193,10 @@ void KestrixVelvanePluginMidiKeyboardComponent::drawWhiteNote (int midiNoteNumbe
     {
         const auto fontHeight = juce::jmin (0.9f * (float) designWhiteKeyWidth, 12.0f) * scaler.getRatio();
         g.setColour (textColour);
-        g.setFont (juce::Font (fontHeight).withHorizontalScale (0.8f));
+        // The embedded face itself: a font by the default name would be looked up through JUCE's
+        // default look, which reads the system's fonts.
+        const auto& face = EditorTypefaces::get().regular;
+        g.setFont ((face != nullptr ? juce::Font (face) : juce::Font()).withHeight (fontHeight).withHorizontalScale (0.8f));
         g.drawText (text, area.withTrimmedLeft (1.0f).withTrimmedBottom (2.0f), juce::Justification::centredBottom, false);
     }
 

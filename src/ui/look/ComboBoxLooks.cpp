@@ -36,10 +36,11 @@ void FlatComboBoxLook::positionComboBoxText (juce::ComboBox& box, juce::Label& l
 {
     const auto x = scaler.scale (style.textBoxX);
     label.setBounds (x, 1, box.getWidth() - scaler.scale (style.arrowRightX) - x, box.getHeight() - 2);
-    // Keep the text clear of the arrow: a name that fills the box stops short of it.
-    auto border = label.getBorderSize();
-    border.setRight (juce::jmax (border.getRight(), scaler.scale (6)));
-    label.setBorderSize (border);
+    // Keep the text clear of the arrow: a name that fills the box stops short of it. The border
+    // is set from the label's default each time: grown from the current one, it would keep the
+    // margin of the largest size the window ever had.
+    const juce::BorderSize<int> labelDefault { 1, 5, 1, 5 };
+    label.setBorderSize ({ labelDefault.getTop(), labelDefault.getLeft(), labelDefault.getBottom(), juce::jmax (labelDefault.getRight(), scaler.scale (6)) });
     label.setFont (scaler.font (style.fontSize));
     box.setColour (juce::ComboBox::textColourId, themeColour (colours::comboBox::text));
 }

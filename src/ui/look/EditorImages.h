@@ -41,10 +41,14 @@ namespace imageNames
     constexpr const char* voicingSelected = "VoicingSelected_png";
 } // namespace imageNames
 
-/** Decodes an embedded PNG through JUCE's image cache (keyed by the resource's address), so
-    each image is decoded once and shared. A missing or undecodable resource gives an invalid
+/** An embedded PNG, decoded once and shared: as prepareEditorImages decoded it, or else through
+    JUCE's image cache (keyed by the resource's address). A missing or undecodable resource gives an invalid
     image, which the drawing helpers below simply skip. */
 juce::Image loadEditorImage (const char* resourceName);
+
+/** Starts decoding every editor image on a thread of its own, once per process, so that the
+    first window opens with them decoded; called when an instance of the plug-in is made. */
+void prepareEditorImages();
 
 /** Draws the image scaled to `height`, its width from its aspect ratio, centred in `area`. */
 void drawImageCentred (juce::Graphics&, const juce::Image&, juce::Rectangle<float> area, float height);

@@ -8,12 +8,12 @@
 namespace chord_velvane::ui::simple
 {
 
-RecommendButtonLook::RecommendButtonLook (const juce::Component& owner, int ownerDesignWidth)
-    : ScaledLook (owner, ownerDesignWidth)
+RecommendButtonPainter::RecommendButtonPainter (const juce::Component& owner, int ownerDesignWidth)
+    : scaler (owner, ownerDesignWidth)
 {
 }
 
-void RecommendButtonLook::drawRecommendButton (juce::Graphics& g, const juce::Component& button, const Colours& buttonColours,
+void RecommendButtonPainter::drawRecommendButton (juce::Graphics& g, const juce::Component& button, const Colours& buttonColours,
                                                const juce::String& mainText, const juce::String& suffix) const
 {
     const auto thickness = scaler.scaleFloat (2.0f);

@@ -7,8 +7,11 @@ namespace chord_velvane::ui::simple
 
 /** Draws a recommendation button (owner: the button, 80 wide): a framed rounded rectangle with
     the chord name in up to two lines and its voicing suffix ("[1]") below, in the colours the
-    button's chord state gives. The button asks for the drawing in its paintButton. */
-class RecommendButtonLook : public ScaledLook
+    button's chord state gives. The button asks for the drawing in its paintButton.
+
+    Not a look-and-feel: the pads install none, and a look of JUCE's for each of the 64 pads
+    cost the first opening of the window a couple of milliseconds. */
+class RecommendButtonPainter
 {
 public:
     struct Colours
@@ -16,10 +19,13 @@ public:
         juce::Colour fill, outline, name, suffix;
     };
 
-    explicit RecommendButtonLook (const juce::Component& owner, int ownerDesignWidth = 80);
+    explicit RecommendButtonPainter (const juce::Component& owner, int ownerDesignWidth = 80);
 
     void drawRecommendButton (juce::Graphics&, const juce::Component& button, const Colours& buttonColours,
                               const juce::String& mainText, const juce::String& suffix) const;
+
+private:
+    LayoutScaler scaler;
 };
 
 /** The root and note-count filter buttons (owner: FiltersArea, 294 wide): white with dark text

@@ -257,7 +257,9 @@ namespace colours
         constexpr int playingOutline = 167;
         constexpr int emptyMark = 168;
         constexpr int notesMark = 169;
+        constexpr int chordName = 170;
         constexpr int gridOutline = 171;
+        constexpr int voicingSuffix = 178;
     }
 
     /** The velocity and gate sliders (SliderGroupLook) and their captions. */

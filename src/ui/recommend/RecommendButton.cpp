@@ -73,7 +73,7 @@ void RecommendButton::paintButton (juce::Graphics& g, bool, bool)
 
     const auto colours = recommendButtonColours (state, isDrawnPressed());
     const auto label = splitChordLabel (getButtonText(), ChordLabelStyle::recommendationButton);
-    look.drawRecommendButton (g, *this,
+    painter.drawRecommendButton (g, *this,
                               { themeColour (colours.fill), themeColour (colours.outline), themeColour (colours.name), themeColour (colours.suffix) },
                               label.mainText, label.voicingSuffix);
 }

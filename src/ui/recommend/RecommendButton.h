@@ -98,7 +98,7 @@ private:
     std::shared_ptr<BaseStepData> playingChord; // the chord pressed, until the release
     juce::String tooltipText;
     MidiFileDragOut dragOut;
-    RecommendButtonLook look { *this };
+    RecommendButtonPainter painter { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RecommendButton)
 };

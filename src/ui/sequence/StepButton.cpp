@@ -1,8 +1,10 @@
 #include "ui/sequence/StepButton.h"
 
+#include "chords/ChordLabel.h"
 #include "engine/MidiMessageBridge.h"
 #include "model/editing/DropOperations.h"
 #include "ui/look/DrawingPrimitives.h"
+#include "ui/look/TextFit.h"
 #include "ui/look/ThemeColours.h"
 #include "ui/widgets/ButtonTip.h"
 #include "ui/widgets/DragTargets.h"
@@ -181,8 +183,30 @@ void StepButton::paintButton (juce::Graphics& g, bool, bool)
 
     drawing::framedRectangle (g, getLocalBounds().toFloat(), themeColour (fill), themeColour (outline), corner, thickness);
 
-    g.setColour (themeColour (step->isEmpty() ? c::emptyMark : c::notesMark));
-    g.fillRoundedRectangle (scaler.scale (22, 22, 16, 16).toFloat(), corner);
+    if (step->isEmpty())
+    {
+        g.setColour (themeColour (c::emptyMark));
+        g.fillRoundedRectangle (scaler.scale (22, 22, 16, 16).toFloat(), corner);
+        return;
+    }
+
+    // A filled step keeps its mark, smaller, above its chord's name, so that a bar reads as a
+    // progression.
+    g.setColour (themeColour (c::notesMark));
+    g.fillRoundedRectangle (scaler.scale (26, 6, 8, 8).toFloat(), scaler.scaleFloat (2.0f));
+    paintChordName (g);
+}
+
+void StepButton::paintChordName (juce::Graphics& g) const
+{
+    namespace c = colours::stepButton;
+    const auto label = splitChordLabel (step->getName(), ChordLabelStyle::chordStock);
+
+    g.setColour (themeColour (c::chordName));
+    textfit::drawLines (g, label.getLines(), scaler.font (12.0f), scaler.scale (3, 17, 54, 28).toFloat(), juce::Justification::centred);
+
+    g.setColour (themeColour (c::voicingSuffix));
+    textfit::drawText (g, label.voicingSuffix, scaler.font (9.0f), scaler.scale (15, 46, 30, 10).toFloat(), juce::Justification::centred);
 }
 
 void StepButton::showTip (juce::Point<int> screenPosition, const juce::String& tip)

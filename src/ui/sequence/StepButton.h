@@ -13,7 +13,8 @@
 namespace chord_velvane::ui::simple
 {
 
-/** One of the sixteen steps of the shown page. Pressing plays the step and focuses steps by the
+/** One of the sixteen steps of the shown page; a filled one shows its chord's name under its
+    mark, fitted by the editor's text-fit rule. Pressing plays the step and focuses steps by the
     modifier keys (Ctrl toggles, Shift focuses a range, Ctrl+Shift extends it, across pages);
     dragging moves the focused steps onto another step or copies them into chord slots; slots,
     steps and recommended chords can be dropped onto it. With keyboard focus, Space or Return
@@ -49,6 +50,7 @@ protected:
     void paintButton (juce::Graphics&, bool isHighlighted, bool isDown) override;
 
 private:
+    void paintChordName (juce::Graphics&) const;
     void stepDataChanged (BaseStepData&) override;
     void focusedPageChanged (std::shared_ptr<PageData>, std::shared_ptr<PageData> current) override;
     void focusChanged() override { repaint(); }

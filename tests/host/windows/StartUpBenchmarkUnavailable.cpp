@@ -19,5 +19,6 @@ namespace
 
 int runStartUpBenchmark (int) { return unavailable(); }
 int runStartUpProbe() { return unavailable(); }
+int runMinimalInstrumentProbe() { return unavailable(); }
 
 } // namespace chord_velvane::host_test
