@@ -14,7 +14,7 @@ namespace chord_velvane::ui::test
 {
 namespace
 {
-    const juce::MemoryBlock damagedState ("VC2!\x10\0\0\0<Kestrix", 19);
+    const juce::MemoryBlock damagedState ("VC2!\x10\0\0\0<Kestrix", 16);
 
     /** Renders go to CV_RENDER_DIR when it is set, for a look at them. */
     void keepRender (juce::Component& component, const juce::String& name)
