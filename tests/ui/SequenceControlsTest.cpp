@@ -19,6 +19,12 @@ namespace
         SequenceDataFocusManager& focus() { return graph().sequenceDataFocusManager; }
         SequenceData& sequence() { return *focus().getWorkingSequence(); }
 
+        // The bars go before the look they share.
+        void TearDown() override { placed.clear(); }
+
+        juce::Component barsGroupStandIn;
+        BarsGroupLook barLook { barsGroupStandIn };
+
         void focusSteps (std::initializer_list<int> stepIndices)
         {
             std::vector<std::shared_ptr<StepData>> list;
@@ -89,7 +95,7 @@ namespace
         undo().clearUndoHistory();
         std::vector<BarButton*> bars;
         for (int i = 0; i < 8; ++i)
-            bars.push_back (&place (std::make_unique<BarButton> (i, focus()), { 748 + 32 * i, 219, 26, 20 }));
+            bars.push_back (&place (std::make_unique<BarButton> (i, focus(), barLook), { 748 + 32 * i, 219, 26, 20 }));
 
         auto& bar3 = *bars[2];
         Mouse::press (bar3);
@@ -113,7 +119,7 @@ namespace
     TEST_F (SequenceControls, ABarClickShowsItsPageAfterTheDelayAndOnlyWhenActive)
     {
         sequence().setPageSize (4);
-        BarButton bar2 (1, focus()), bar6 (5, focus());
+        BarButton bar2 (1, focus(), barLook), bar6 (5, focus(), barLook);
 
         Mouse::press (bar2);
         EXPECT_TRUE (bar2.isWaitingForClick());
@@ -133,9 +139,9 @@ namespace
         sequence().setPageSize (3);
         step (0, 5)->setNotes ({ 67 });
         undo().clearUndoHistory();
-        auto& bar1 = place (std::make_unique<BarButton> (0, focus()), { 748, 219, 26, 20 });
-        auto& bar3 = place (std::make_unique<BarButton> (2, focus()), { 812, 219, 26, 20 });
-        auto& bar5 = place (std::make_unique<BarButton> (4, focus()), { 876, 219, 26, 20 });
+        auto& bar1 = place (std::make_unique<BarButton> (0, focus(), barLook), { 748, 219, 26, 20 });
+        auto& bar3 = place (std::make_unique<BarButton> (2, focus(), barLook), { 812, 219, 26, 20 });
+        auto& bar5 = place (std::make_unique<BarButton> (4, focus(), barLook), { 876, 219, 26, 20 });
 
         Mouse::drag (bar1, bar5);
         EXPECT_TRUE (step (4, 5)->isEmpty()) << "bar 5 is beyond the page count";

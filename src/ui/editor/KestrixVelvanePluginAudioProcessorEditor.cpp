@@ -49,6 +49,10 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
     , libraryRefresher (*this, instance.sequenceDataList, instance.chordsetArrayData)
 {
     setName ("KestrixVelvanePluginAudioProcessorEditor");
+    // Set before any child is added: the children get the look through the hierarchy as they
+    // draw, and a look set afterwards would re-notify the whole tree, re-creating every combo
+    // box's label and colours for a look that changes none of them.
+    setLookAndFeel (&editorLook);
 
     // Every newly opened window starts in Standard mode (a no-op when it already is).
     chordRecommendModeManager.setMode (ChordRecommendModeManager::standardMode);
@@ -96,7 +100,6 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
     addChildComponent (helpWindow);
     addChildComponent (getPopupWindow());
 
-    setLookAndFeel (&editorLook);
     setWantsKeyboardFocus (true);
     keyboardNavigation.onActiveChanged = [this]
     { focusOutline.navigationChanged(); };

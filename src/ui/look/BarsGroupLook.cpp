@@ -22,9 +22,10 @@ BarsGroupLook::State BarsGroupLook::stateOf (const juce::Button& button)
 
 void BarsGroupLook::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&, bool, bool)
 {
+    const auto buttonScaler = scalerFor (button);
     const auto bounds = button.getLocalBounds().toFloat();
-    const auto corner = scaler.scaleFloat (4.0f);
-    const auto thickness = scaler.scaleFloat (1.0f);
+    const auto corner = buttonScaler.scaleFloat (4.0f);
+    const auto thickness = buttonScaler.scaleFloat (1.0f);
 
     switch (stateOf (button))
     {
@@ -39,7 +40,7 @@ void BarsGroupLook::drawButtonBackground (juce::Graphics& g, juce::Button& butto
             g.setColour (themeColour (colours::barButton::inactiveFill));
             g.fillRoundedRectangle (bounds, corner);
             g.setColour (themeColour (colours::barButton::inactiveOutline));
-            drawing::dashedRoundedRectangle (g, bounds, corner, thickness, scaler.scaleFloat (4.0f));
+            drawing::dashedRoundedRectangle (g, bounds, corner, thickness, buttonScaler.scaleFloat (4.0f));
             break;
     }
 }
@@ -47,9 +48,10 @@ void BarsGroupLook::drawButtonBackground (juce::Graphics& g, juce::Button& butto
 void BarsGroupLook::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool, bool)
 {
     const auto state = stateOf (button);
+    const auto buttonScaler = scalerFor (button);
     g.setColour (themeColour (state == State::selected ? colours::barButton::selectedText
                                                        : (state == State::active ? colours::barButton::activeText : colours::barButton::inactiveText)));
-    textfit::drawText (g, button.getButtonText(), scaler.font (14.0f, juce::Font::bold), button.getLocalBounds().toFloat(), juce::Justification::centred);
+    textfit::drawText (g, button.getButtonText(), buttonScaler.font (14.0f, juce::Font::bold), button.getLocalBounds().toFloat(), juce::Justification::centred);
 }
 
 } // namespace chord_velvane::ui::simple

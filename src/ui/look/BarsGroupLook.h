@@ -5,7 +5,8 @@
 namespace chord_velvane::ui::simple
 {
 
-/** A page (bar) button of the sequence panel (each BarButton owns one, 26 wide): selected
+/** The page (bar) buttons of the sequence panel (26 wide; BarsGroup holds one for its eight
+    buttons, and each is drawn to its own width, as its own look would draw it): selected
     pages are mint with a solid outline, active pages white, pages beyond the sequence's page
     count grey with a dashed outline; the page number in bold. */
 class BarsGroupLook : public ScaledLook
@@ -35,6 +36,8 @@ private:
     };
 
     static State stateOf (const juce::Button&);
+    /** Sizes in proportion to the button drawn, whatever component owns the look. */
+    static LayoutScaler scalerFor (const juce::Button& button) { return { button, 26 }; }
 };
 
 } // namespace chord_velvane::ui::simple

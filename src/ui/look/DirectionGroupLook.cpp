@@ -21,11 +21,11 @@ DirectionGroupLook::DirectionGroupLook (const juce::Component& owner, int ownerD
               icon ("SwitchBackBtn", imageNames::switchBack, imageNames::switchBackSelected, 22, 10, 0, 0) };
 }
 
-void DirectionGroupLook::drawGrid (juce::Graphics& g, juce::Rectangle<float> bounds, bool on) const
+void DirectionGroupLook::drawGrid (juce::Graphics& g, const LayoutScaler& buttonScaler, juce::Rectangle<float> bounds, bool on)
 {
-    const auto square = scaler.scaleFloat (4.0f);
-    const auto pitch = scaler.scaleFloat (6.0f);
-    const auto gridSize = scaler.scaleFloat (22.0f);
+    const auto square = buttonScaler.scaleFloat (4.0f);
+    const auto pitch = buttonScaler.scaleFloat (6.0f);
+    const auto gridSize = buttonScaler.scaleFloat (22.0f);
     const auto origin = bounds.getCentre() - juce::Point<float> (gridSize, gridSize) / 2.0f;
 
     g.setColour (themeColour (on ? colours::directionButton::onSquares : colours::directionButton::squares));
@@ -37,19 +37,20 @@ void DirectionGroupLook::drawGrid (juce::Graphics& g, juce::Rectangle<float> bou
 void DirectionGroupLook::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&, bool, bool isDown)
 {
     const bool on = isDown || button.getToggleState();
+    const auto buttonScaler = scalerFor (button);
     const auto bounds = button.getLocalBounds().toFloat();
 
     drawing::framedRectangle (g, bounds, themeColour (on ? colours::directionButton::onFill : colours::directionButton::fill),
                               themeColour (on ? colours::directionButton::onOutline : colours::directionButton::outline),
-                              scaler.scaleFloat (2.0f), scaler.scaleFloat (1.0f));
-    drawGrid (g, bounds, on);
+                              buttonScaler.scaleFloat (2.0f), buttonScaler.scaleFloat (1.0f));
+    drawGrid (g, buttonScaler, bounds, on);
 
     for (const auto& icon : icons)
     {
         if (icon.buttonName != button.getName())
             continue;
 
-        const auto box = juce::Rectangle<float> (static_cast<float> (scaler.scale (icon.boxWidth)), static_cast<float> (scaler.scale (icon.boxHeight)))
+        const auto box = juce::Rectangle<float> (static_cast<float> (buttonScaler.scale (icon.boxWidth)), static_cast<float> (buttonScaler.scale (icon.boxHeight)))
                              .withCentre (bounds.getCentre())
                              .translated (static_cast<float> (icon.offsetX), static_cast<float> (icon.offsetY));
         drawImageFitted (g, on ? icon.on : icon.off, box);

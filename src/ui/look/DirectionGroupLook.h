@@ -5,7 +5,8 @@
 namespace chord_velvane::ui::simple
 {
 
-/** A running-direction button (each DirectionButton owns one, 26 wide): a framed square with a
+/** The running-direction buttons (26 wide; DirectionGroup holds one for its six buttons, and
+    each is drawn to its own width, as its own look would draw it): a framed square with a
     4 × 4 grid of small squares and the arrow icon chosen by the button's name ("RightBtn",
     "DownBtn", "ClockWiseBtn", "CounterClockWiseBtn", "ReverseBtn", "SwitchBackBtn"). It shows
     "on" (mint colours, dark icon) while pressed or toggled on. */
@@ -25,7 +26,9 @@ private:
         int offsetX, offsetY; // real pixels
     };
 
-    void drawGrid (juce::Graphics&, juce::Rectangle<float> bounds, bool on) const;
+    static void drawGrid (juce::Graphics&, const LayoutScaler&, juce::Rectangle<float> bounds, bool on);
+    /** Sizes in proportion to the button drawn, whatever component owns the look. */
+    static LayoutScaler scalerFor (const juce::Button& button) { return { button, 26 }; }
 
     std::vector<Icon> icons;
 };

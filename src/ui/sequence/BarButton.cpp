@@ -7,7 +7,7 @@
 namespace chord_velvane::ui::simple
 {
 
-BarButton::BarButton (int barIndexToUse, SequenceDataFocusManager& sequenceFocusToUse)
+BarButton::BarButton (int barIndexToUse, SequenceDataFocusManager& sequenceFocusToUse, BarsGroupLook& look)
     : juce::TextButton (juce::String (barIndexToUse + 1))
     , barIndex (barIndexToUse)
     , sequenceFocus (sequenceFocusToUse)

@@ -24,7 +24,8 @@ class BarButton : public juce::TextButton
 public:
     static constexpr int clickDelayMs = 200;
 
-    BarButton (int barIndex, SequenceDataFocusManager& sequenceFocus);
+    /** `look` is shared by the bars of a group and outlives the button. */
+    BarButton (int barIndex, SequenceDataFocusManager& sequenceFocus, BarsGroupLook& look);
     ~BarButton() override;
 
     int getBarIndex() const noexcept { return barIndex; }
@@ -61,7 +62,6 @@ private:
     const int barIndex;
     SequenceDataFocusManager& sequenceFocus;
     PageDataCopier copier;
-    BarsGroupLook look { *this };
     bool active = false;
     bool selected = false;
 

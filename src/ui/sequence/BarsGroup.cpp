@@ -10,7 +10,7 @@ BarsGroup::BarsGroup (SequenceDataFocusManager& sequenceFocusToUse)
 
     for (int i = 0; i < numBars; ++i)
     {
-        buttons[(size_t) i] = std::make_unique<BarButton> (i, sequenceFocus);
+        buttons[(size_t) i] = std::make_unique<BarButton> (i, sequenceFocus, look);
         addAndMakeVisible (*buttons[(size_t) i]);
     }
 }

@@ -25,6 +25,9 @@ public:
 private:
     SequenceDataFocusManager& sequenceFocus;
     LayoutScaler scaler { *this, 250 };
+    // One look for the eight bars (a look of JUCE's each cost the window's opening its colour
+    // table eight times); it draws each bar to its own width. Built before the bars.
+    BarsGroupLook look { *this };
     std::array<std::unique_ptr<BarButton>, numBars> buttons;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BarsGroup)

@@ -4,7 +4,7 @@
 namespace chord_velvane::ui::simple
 {
 
-DirectionButton::DirectionButton (const juce::String& name)
+DirectionButton::DirectionButton (const juce::String& name, DirectionGroupLook& look)
 {
     setName (name);
     setLookAndFeel (&look);

@@ -10,11 +10,9 @@ namespace chord_velvane::ui::simple
 class DirectionButton : public juce::TextButton
 {
 public:
-    explicit DirectionButton (const juce::String& name);
+    /** `look` is shared by the buttons of a group and outlives the button. */
+    DirectionButton (const juce::String& name, DirectionGroupLook& look);
     ~DirectionButton() override;
-
-private:
-    DirectionGroupLook look { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DirectionButton)
 };

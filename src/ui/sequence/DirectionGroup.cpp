@@ -19,7 +19,7 @@ DirectionGroup::DirectionGroup (RunningDirectionModeManager& directionsToUse)
 {
     for (size_t i = 0; i < buttons.size(); ++i)
     {
-        buttons[i] = std::make_unique<DirectionButton> (buttonNames[i]);
+        buttons[i] = std::make_unique<DirectionButton> (buttonNames[i], look);
         buttons[i]->setTitle (buttonTitles[i]);
         addAndMakeVisible (*buttons[i]);
     }
