@@ -68,6 +68,12 @@ namespace
     {
         EditorFixture fixture;
         auto& editor = fixture.getEditor();
+        // The overlays are built when first asked for, here top one first, so that each must
+        // find its place below those built before it.
+        EXPECT_EQ (editor.getBuiltPopupWindow(), nullptr);
+        editor.getPopupWindow();
+        editor.getHelpWindow();
+        editor.getInformationWindow();
         const int count = editor.getNumChildComponents();
         ASSERT_GE (count, 3);
         // Only the tooltip window, which JUCE keeps always on top, lies above the popup.

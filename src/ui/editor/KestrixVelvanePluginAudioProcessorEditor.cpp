@@ -42,7 +42,7 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
                         instance.performanceModeRecommendManager.getRecordModeManager(), tooltipWindow })
     , keyboard (keyboardState, instance.undoManager, instance.midiMessageBridge, instance.stepDataFocusManager, keyScaleStateManager)
     , windowSizeController (*this, std::move (settings))
-    , helpWindow (instance.chordRecommendModeManager)
+    , helpModes (instance.chordRecommendModeManager)
     , audioDeviceNotice (instance.audioActivity, instance.sequenceStateManager,
                          audioProcessor.wrapperType == juce::AudioProcessor::wrapperType_Standalone)
     , unreadableStateNotice (instance.pluginState.getUnreadableState())
@@ -74,7 +74,7 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
     informationButton.setTitle ("Information");
     makeKeyboardFocusable (informationButton);
     informationButton.onClick = [this]
-    { informationWindow.setVisible (true); };
+    { getInformationWindow().setVisible (true); };
     addAndMakeVisible (informationButton);
 
     helpButton.setName ("HelpButton");
@@ -82,7 +82,7 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
     helpButton.setTitle ("Help");
     makeKeyboardFocusable (helpButton);
     helpButton.onClick = [this]
-    { helpWindow.show(); };
+    { getHelpWindow().show(); };
     addAndMakeVisible (helpButton);
 
     // Shown by itself while the Standalone app runs no audio.
@@ -94,11 +94,6 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
 
     // The keyboard focus frame lies above the areas, below the overlays.
     addAndMakeVisible (focusOutline);
-
-    // The overlays lie above everything, the popup on top.
-    addChildComponent (informationWindow);
-    addChildComponent (helpWindow);
-    addChildComponent (getPopupWindow());
 
     setWantsKeyboardFocus (true);
     keyboardNavigation.onActiveChanged = [this]
@@ -140,17 +135,64 @@ void KestrixVelvanePluginAudioProcessorEditor::resized()
     audioDeviceNotice.setBounds (layout.audioDeviceNotice);
     unreadableStateNotice.setBounds (layout.unreadableStateNotice);
     focusOutline.setBounds (getLocalBounds());
-    informationWindow.setBounds (layout.overlays);
-    helpWindow.setBounds (layout.overlays);
-    getPopupWindow().setBounds (layout.overlays);
+    for (auto* overlay : builtOverlays())
+        overlay->setBounds (layout.overlays);
+}
+
+//==============================================================================
+HelpWindow& KestrixVelvanePluginAudioProcessorEditor::getHelpWindow()
+{
+    if (helpWindow == nullptr)
+    {
+        helpWindow = std::make_unique<HelpWindow> (helpModes);
+        addOverlay (*helpWindow);
+    }
+    return *helpWindow;
+}
+
+InformationWindow& KestrixVelvanePluginAudioProcessorEditor::getInformationWindow()
+{
+    if (informationWindow == nullptr)
+    {
+        informationWindow = std::make_unique<InformationWindow>();
+        addOverlay (*informationWindow);
+    }
+    return *informationWindow;
+}
+
+void KestrixVelvanePluginAudioProcessorEditor::popupWindowBuilt (PopupWindow& popup)
+{
+    addOverlay (popup);
+}
+
+std::vector<juce::Component*> KestrixVelvanePluginAudioProcessorEditor::builtOverlays() const
+{
+    std::vector<juce::Component*> overlays;
+    for (auto* overlay : { static_cast<juce::Component*> (informationWindow.get()), static_cast<juce::Component*> (helpWindow.get()), static_cast<juce::Component*> (getBuiltPopupWindow()) })
+        if (overlay != nullptr)
+            overlays.push_back (overlay);
+    return overlays;
+}
+
+void KestrixVelvanePluginAudioProcessorEditor::addOverlay (juce::Component& overlay)
+{
+    // Below the first overlay that ranks above it, if any is built; otherwise on top.
+    const auto overlays = builtOverlays();
+    const auto self = std::find (overlays.begin(), overlays.end(), &overlay);
+    const auto above = self != overlays.end() && self + 1 != overlays.end() ? getIndexOfChildComponent (*(self + 1)) : -1;
+    overlay.setVisible (false);
+    addChildComponent (overlay, above);
+    overlay.setBounds (getLayout().overlays);
 }
 
 //==============================================================================
 juce::Component* KestrixVelvanePluginAudioProcessorEditor::findOpenOverlay()
 {
-    for (auto* overlay : { static_cast<juce::Component*> (&getPopupWindow()), static_cast<juce::Component*> (&helpWindow), static_cast<juce::Component*> (&informationWindow) })
-        if (overlay->isVisible())
-            return overlay;
+    // Top first.
+    const auto overlays = builtOverlays();
+    for (auto overlay = overlays.rbegin(); overlay != overlays.rend(); ++overlay)
+        if ((*overlay)->isVisible())
+            return *overlay;
 
     return nullptr;
 }

@@ -36,6 +36,8 @@ namespace chord_velvane::ui::simple
 /** The plug-in window: builds the component tree, lays it out in proportion to its width (any
     size from 768 × 600 to 2048 × 1600 with the 1024:800 proportions, see WindowSizeController),
     handles the editing shortcuts and owns the overlays (help, information, message box, tooltip).
+    The help, information and message-box overlays are built when first shown (their getters
+    build them), so an opening that shows none of them does not pay for them.
 
     It owns only view state (window size, looks, overlays); the key and scale and the filters
     belong to the instance, so they outlive the window. Every change to the model goes through
@@ -67,10 +69,10 @@ public:
     KestrixVelvanePluginMidiKeyboardComponent& getKeyboard() noexcept { return keyboard; }
     juce::MidiKeyboardState& getKeyboardState() noexcept { return keyboardState; }
     WindowSizeController& getWindowSizeController() noexcept { return windowSizeController; }
-    HelpWindow& getHelpWindow() noexcept { return helpWindow; }
+    HelpWindow& getHelpWindow();
     KeyboardFocusOutline& getFocusOutline() noexcept { return focusOutline; }
     KeyboardNavigation& getKeyboardNavigation() noexcept { return keyboardNavigation; }
-    InformationWindow& getInformationWindow() noexcept { return informationWindow; }
+    InformationWindow& getInformationWindow();
     NoAudioDeviceNotice& getAudioDeviceNotice() noexcept { return audioDeviceNotice; }
     UnreadableStateNotice& getUnreadableStateNotice() noexcept { return unreadableStateNotice; }
     LibraryRefresher& getLibraryRefresher() noexcept { return libraryRefresher; }
@@ -93,6 +95,12 @@ private:
     void clearFocusedNotes();
     void copyFocused();
     void pasteOntoFocused();
+    void popupWindowBuilt (PopupWindow&) override;
+    /** Adds a just-built overlay at its place among the overlays (information, then help, then
+        the message box on top), above every other child, at the overlays' bounds. */
+    void addOverlay (juce::Component&);
+    /** The overlays built so far, bottom to top. */
+    std::vector<juce::Component*> builtOverlays() const;
 
     // References into the plug-in instance
     InstanceGraph& graph;
@@ -125,9 +133,10 @@ private:
     KestrixVelvanePluginMidiKeyboardComponent keyboard;
 
     WindowSizeController windowSizeController;
-    HelpWindow helpWindow;
+    const ChordRecommendModeManager& helpModes;
+    std::unique_ptr<HelpWindow> helpWindow;
     juce::TextButton informationButton { "i" };
-    InformationWindow informationWindow;
+    std::unique_ptr<InformationWindow> informationWindow;
     juce::TextButton helpButton { "?" };
     NoAudioDeviceNotice audioDeviceNotice;
     UnreadableStateNotice unreadableStateNotice;

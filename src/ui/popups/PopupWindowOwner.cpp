@@ -3,9 +3,16 @@
 namespace chord_velvane::ui::simple
 {
 
-PopupWindowOwner::PopupWindowOwner()
+PopupWindow& PopupWindowOwner::getPopupWindow()
 {
-    popupWindow.setVisible (false);
+    if (popupWindow == nullptr)
+    {
+        popupWindow = std::make_unique<PopupWindow>();
+        popupWindow->setVisible (false);
+        popupWindowBuilt (*popupWindow);
+    }
+
+    return *popupWindow;
 }
 
 PopupWindow* PopupWindowOwner::findPopupWindowFor (juce::Component& component)
