@@ -37,6 +37,12 @@ namespace
         auto& modeBox = editor.getMainArea().getRecommendModeGroup().getComboBox();
         modeBox.setSelectedId (ChordRecommendModeManager::performanceMode, juce::sendNotificationSync);
         EXPECT_EQ (graph.chordRecommendModeManager.getMode(), ChordRecommendModeManager::performanceMode);
+        // The Performance area, built on entering the mode, lies just above the Standard one.
+        const auto smIndex = editor.getIndexOfChildComponent (&editor.getSMRecommendArea());
+        const auto* shown = dynamic_cast<simple::PMRecommendArea*> (editor.getChildComponent (smIndex + 1));
+        ASSERT_NE (shown, nullptr);
+        EXPECT_TRUE (shown->isVisible());
+        EXPECT_EQ (shown->getBounds(), editor.getLayout().pmRecommendArea);
         EXPECT_TRUE (editor.getPMRecommendArea().isVisible());
         EXPECT_FALSE (editor.getSMRecommendArea().isVisible());
 

@@ -33,7 +33,6 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
     , mainArea (MainAreaContext::forInstance (instance, &tooltipWindow))
     , recommendPanelContext (RecommendPanelContext::forInstance (instance, keyScaleStateManager, dragPayload, &tooltipWindow))
     , smRecommendArea (recommendPanelContext)
-    , pmRecommendArea (recommendPanelContext)
     , sequenceArea ({ instance.sequenceDataList, instance.sequenceDataSelector, instance.sequenceDataFocusManager,
                       instance.stepDataFocusManager, instance.sequenceStateManager, instance.runningDirectionModeManager,
                       instance.midiMessageBridge, tooltipWindow })
@@ -56,13 +55,13 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
 
     // Every newly opened window starts in Standard mode (a no-op when it already is).
     chordRecommendModeManager.setMode (ChordRecommendModeManager::standardMode);
+    chordRecommendModeManager.addListener (this);
 
     windowSizeController.applyRememberedSize();
     addKeyListener (this);
 
     addAndMakeVisible (mainArea);
     addAndMakeVisible (smRecommendArea);
-    addChildComponent (pmRecommendArea);
     addAndMakeVisible (chordStockArea);
     addAndMakeVisible (sequenceArea);
 
@@ -103,6 +102,7 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
 
 KestrixVelvanePluginAudioProcessorEditor::~KestrixVelvanePluginAudioProcessorEditor()
 {
+    chordRecommendModeManager.removeListener (this);
     removeKeyListener (this);
     setLookAndFeel (nullptr);
     informationButton.setLookAndFeel (nullptr);
@@ -125,7 +125,8 @@ void KestrixVelvanePluginAudioProcessorEditor::resized()
     const auto layout = getLayout();
     mainArea.setBounds (layout.mainArea);
     smRecommendArea.setBounds (layout.smRecommendArea);
-    pmRecommendArea.setBounds (layout.pmRecommendArea);
+    if (pmRecommendArea != nullptr)
+        pmRecommendArea->setBounds (layout.pmRecommendArea);
     sequenceArea.setBounds (layout.sequenceArea);
     chordStockArea.setBounds (layout.chordStockArea);
     keyboard.setBounds (layout.keyboard);
@@ -137,6 +138,25 @@ void KestrixVelvanePluginAudioProcessorEditor::resized()
     focusOutline.setBounds (getLocalBounds());
     for (auto* overlay : builtOverlays())
         overlay->setBounds (layout.overlays);
+}
+
+void KestrixVelvanePluginAudioProcessorEditor::recommendModeChanged (int newMode)
+{
+    // The area shows and hides itself with the mode from then on.
+    if (newMode == ChordRecommendModeManager::performanceMode)
+        getPMRecommendArea();
+}
+
+PMRecommendArea& KestrixVelvanePluginAudioProcessorEditor::getPMRecommendArea()
+{
+    if (pmRecommendArea == nullptr)
+    {
+        pmRecommendArea = std::make_unique<PMRecommendArea> (recommendPanelContext);
+        // Just above the Standard area, where it is in the focus order and the z-order.
+        addChildComponent (*pmRecommendArea, getIndexOfChildComponent (&smRecommendArea) + 1);
+        pmRecommendArea->setBounds (getLayout().pmRecommendArea);
+    }
+    return *pmRecommendArea;
 }
 
 //==============================================================================

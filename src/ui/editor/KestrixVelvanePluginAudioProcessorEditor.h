@@ -36,8 +36,9 @@ namespace chord_velvane::ui::simple
 /** The plug-in window: builds the component tree, lays it out in proportion to its width (any
     size from 768 × 600 to 2048 × 1600 with the 1024:800 proportions, see WindowSizeController),
     handles the editing shortcuts and owns the overlays (help, information, message box, tooltip).
-    The help, information and message-box overlays are built when first shown (their getters
-    build them), so an opening that shows none of them does not pay for them.
+    The help, information and message-box overlays and the Performance-mode area are built when
+    first shown (or asked for by their getters), so an opening that shows none of them does not
+    pay for them.
 
     It owns only view state (window size, looks, overlays); the key and scale and the filters
     belong to the instance, so they outlive the window. Every change to the model goes through
@@ -52,6 +53,7 @@ class KestrixVelvanePluginAudioProcessorEditor : public juce::AudioProcessorEdit
     , public juce::KeyListener
     , public juce::DragAndDropContainer
     , public PopupWindowOwner
+    , private ChordRecommendModeManager::Listener
 {
 public:
     /** The editor of the instance whose objects the graph holds; the window size is stored in
@@ -79,7 +81,7 @@ public:
     StickyTooltipWindow& getTooltipWindow() noexcept { return tooltipWindow; }
     MainArea& getMainArea() noexcept { return mainArea; }
     SMRecommendArea& getSMRecommendArea() noexcept { return smRecommendArea; }
-    PMRecommendArea& getPMRecommendArea() noexcept { return pmRecommendArea; }
+    PMRecommendArea& getPMRecommendArea();
     SequenceArea& getSequenceArea() noexcept { return sequenceArea; }
     ChordStockArea& getChordStockArea() noexcept { return chordStockArea; }
     juce::TextButton& getInformationButton() noexcept { return informationButton; }
@@ -96,6 +98,7 @@ private:
     void copyFocused();
     void pasteOntoFocused();
     void popupWindowBuilt (PopupWindow&) override;
+    void recommendModeChanged (int newMode) override;
     /** Adds a just-built overlay at its place among the overlays (information, then help, then
         the message box on top), above every other child, at the overlays' bounds. */
     void addOverlay (juce::Component&);
@@ -125,7 +128,7 @@ private:
     MainArea mainArea;
     RecommendPanelContext recommendPanelContext;
     SMRecommendArea smRecommendArea;
-    PMRecommendArea pmRecommendArea;
+    std::unique_ptr<PMRecommendArea> pmRecommendArea; // built on entering Performance mode
     SequenceArea sequenceArea;
     ChordStockArea chordStockArea;
 
