@@ -52,6 +52,7 @@ namespace
         const auto file = writeFile (folder, "Clip.MID", makeMidiFile (480, { { on (0, 60), on (0, 64), off (480, 60), off (480, 64), on (7680, 67), off (7920, 67) } }));
         const auto before = describeNotes (working());
 
+        EXPECT_TRUE (inputArea.getMouseCursor() == juce::MouseCursor (juce::MouseCursor::PointingHandCursor));
         EXPECT_TRUE (inputArea.isInterestedInFileDrag ({ file.getFullPathName() }));
         EXPECT_FALSE (inputArea.isInterestedInFileDrag ({ folder.getChildFile ("notes.txt").getFullPathName() }));
 

@@ -19,7 +19,15 @@ MidiInputArea::MidiInputArea (SequenceDataFocusManager& sequenceFocusToUse, Midi
 {
     makeAccessibleControl (*this, "MIDI Import");
     setHelpText ("Drop a MIDI file here, or click to choose one, to make it the working sequence");
-    setMouseCursor (juce::MouseCursor::PointingHandCursor);
+}
+
+juce::MouseCursor MidiInputArea::getMouseCursor()
+{
+    // Made on the first hover rather than with the window: the first pointing-hand cursor of a
+    // process asks the window system for it, which the window's opening need not wait for.
+    if (!pointingHand.has_value())
+        pointingHand.emplace (juce::MouseCursor::PointingHandCursor);
+    return *pointingHand;
 }
 
 namespace

@@ -5,6 +5,8 @@
 #include "ui/look/LayoutScaler.h"
 #include "ui/widgets/MidiFileChooser.h"
 
+#include <optional>
+
 namespace chord_velvane::ui::simple
 {
 
@@ -36,6 +38,8 @@ public:
     void mouseUp (const juce::MouseEvent&) override;
     bool keyPressed (const juce::KeyPress&) override;
     std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
+    /** The pointing hand. */
+    juce::MouseCursor getMouseCursor() override;
 
 private:
     void setHovered (bool);
@@ -44,6 +48,7 @@ private:
     LayoutScaler scaler { *this, 90 };
     juce::Image icon, activeIcon;
     MidiFileChooser chooser;
+    std::optional<juce::MouseCursor> pointingHand; // made on the first hover
     bool hovered = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MidiInputArea)
