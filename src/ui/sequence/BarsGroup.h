@@ -27,7 +27,7 @@ private:
     LayoutScaler scaler { *this, 250 };
     // One look for the eight bars (a look of JUCE's each cost the window's opening its colour
     // table eight times); it draws each bar to its own width. Built before the bars.
-    BarsGroupLook look { *this };
+    BarsGroupLook look { *this, 250 };
     std::array<std::unique_ptr<BarButton>, numBars> buttons;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BarsGroup)

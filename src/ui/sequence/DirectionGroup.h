@@ -32,7 +32,7 @@ private:
     RunningDirectionModeManager& directions;
     LayoutScaler scaler { *this, 268 };
     // One look for the six buttons, drawing each to its own width. Built before the buttons.
-    DirectionGroupLook look { *this };
+    DirectionGroupLook look { *this, 268 };
     std::array<std::unique_ptr<DirectionButton>, 6> buttons;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DirectionGroup)
