@@ -152,7 +152,14 @@ choose_in_menu() { # choose_in_menu key...
     xdotool key "$@"
     await window_count_at_most $((open - 1)) || fail "the menu stayed open"
     give_window_the_keyboard
+    absorb_press_after_menu
 }
+
+# JUCE lets its menu go asynchronously after the menu's window has gone: a press that comes in
+# the meantime only finishes the menu off and never reaches the control under the pointer (on a
+# slow machine, or under a sanitizer, that is the next press of a session). A click on the top
+# bar's title, where a click does nothing, takes that place.
+absorb_press_after_menu() { click_at $((EDITOR_X + 120)) $((EDITOR_Y + 25)); }
 
 # A drag in small steps, as a hand moves, so that drag-and-drop sees the pointer travel.
 drag() { # drag x1 y1 x2 y2
