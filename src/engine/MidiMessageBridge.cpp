@@ -151,14 +151,10 @@ void MidiMessageBridge::carryOut (const Command& command, juce::MidiBuffer& midi
         case Command::Type::noteOff:
         {
             const auto noteNumber = command.noteNumbers[0];
-            auto found = endSoundingNotes (command.source, noteNumber, 0, midi);
+            const auto wasSounding = endSoundingNotes (command.source, noteNumber, 0, midi);
+            const auto wasWaiting = releaseWaitingNotes (command.source, noteNumber);
 
-            for (auto& waiting : notes.scheduled)
-                if (waiting.source == command.source && waiting.noteNumber == noteNumber)
-                    found = true;
-            releaseWaitingNotes (command.source, noteNumber);
-
-            if (!found)
+            if (!wasSounding && !wasWaiting)
                 addEvent (makeNoteOff (noteNumber), 0, midi);
             break;
         }
@@ -194,12 +190,17 @@ void MidiMessageBridge::scheduleNotes (const Command& command)
                                command.length, command.delay });
 }
 
-void MidiMessageBridge::releaseWaitingNotes (NoteSourceTag source, int noteNumber)
+bool MidiMessageBridge::releaseWaitingNotes (NoteSourceTag source, int noteNumber)
 {
     // Released before they began: they still start, and end one sample later.
+    bool found = false;
     for (auto& waiting : notes.scheduled)
         if (waiting.source == source && (noteNumber == anyNoteNumber || waiting.noteNumber == noteNumber))
+        {
             waiting.length = 0.0;
+            found = true;
+        }
+    return found;
 }
 
 bool MidiMessageBridge::endSoundingNotes (NoteSourceTag source, int noteNumber, int sample, juce::MidiBuffer& midi)

@@ -160,7 +160,7 @@ private:
     // Audio thread
     void carryOut (const Command&, juce::MidiBuffer& midi);
     void scheduleNotes (const Command&);
-    void releaseWaitingNotes (NoteSourceTag source, int noteNumber);
+    bool releaseWaitingNotes (NoteSourceTag source, int noteNumber);
     bool endSoundingNotes (NoteSourceTag source, int noteNumber, int sample, juce::MidiBuffer& midi);
     void endNote (int index, int sample, juce::MidiBuffer& midi);
     void cutChordTriggers (NoteSourceTag source, int sample, juce::MidiBuffer& midi);
