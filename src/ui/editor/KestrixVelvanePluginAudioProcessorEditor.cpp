@@ -1,5 +1,6 @@
 #include "ui/editor/KestrixVelvanePluginAudioProcessorEditor.h"
 
+
 #include "model/editing/UndoConvention.h"
 #include "plugin/InstanceGraph.h"
 #include "ui/look/ThemeColours.h"
@@ -98,6 +99,9 @@ KestrixVelvanePluginAudioProcessorEditor::KestrixVelvanePluginAudioProcessorEdit
     keyboardNavigation.onActiveChanged = [this]
     { focusOutline.navigationChanged(); };
     resized();
+
+    // The window's background is painted whole, so nothing behind it needs painting.
+    setOpaque (true);
 }
 
 KestrixVelvanePluginAudioProcessorEditor::~KestrixVelvanePluginAudioProcessorEditor()
@@ -112,6 +116,12 @@ KestrixVelvanePluginAudioProcessorEditor::~KestrixVelvanePluginAudioProcessorEdi
 void KestrixVelvanePluginAudioProcessorEditor::paint (juce::Graphics& g)
 {
     g.fillAll (themeColour (colours::window::background));
+}
+
+void KestrixVelvanePluginAudioProcessorEditor::paintOverChildren (juce::Graphics& g)
+{
+    // Here the clip is the whole area painted, children included.
+    firstFramePrompter.editorPainted (g.getClipBounds());
 }
 
 EditorLayout KestrixVelvanePluginAudioProcessorEditor::getLayout() const

@@ -4,6 +4,7 @@
 #include "storage/UserSettingsFile.h"
 #include "ui/chordstock/ChordStockArea.h"
 #include "ui/editor/EditorLayout.h"
+#include "ui/editor/FirstFramePrompter.h"
 #include "ui/editor/KeyboardFocusOutline.h"
 #include "ui/editor/KeyboardNavigation.h"
 #include "ui/editor/LibraryRefresher.h"
@@ -62,6 +63,7 @@ public:
     ~KestrixVelvanePluginAudioProcessorEditor() override;
 
     void paint (juce::Graphics&) override;
+    void paintOverChildren (juce::Graphics&) override;
     void resized() override;
 
     /** Where each child goes at the current size. */
@@ -74,6 +76,7 @@ public:
     HelpWindow& getHelpWindow();
     KeyboardFocusOutline& getFocusOutline() noexcept { return focusOutline; }
     KeyboardNavigation& getKeyboardNavigation() noexcept { return keyboardNavigation; }
+    FirstFramePrompter& getFirstFramePrompter() noexcept { return firstFramePrompter; }
     InformationWindow& getInformationWindow();
     NoAudioDeviceNotice& getAudioDeviceNotice() noexcept { return audioDeviceNotice; }
     UnreadableStateNotice& getUnreadableStateNotice() noexcept { return unreadableStateNotice; }
@@ -152,6 +155,7 @@ private:
     KeyboardFocusOutline focusOutline { *this, keyboardNavigation };
     StickyTooltipWindow tooltipWindow { *this };
     RoundButtonLook roundButtonLook { *this, 1024 };
+    FirstFramePrompter firstFramePrompter { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KestrixVelvanePluginAudioProcessorEditor)
 };
