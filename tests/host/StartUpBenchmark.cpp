@@ -12,6 +12,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <algorithm>
+#include <atomic>
 #include <dlfcn.h>
 #include <elf.h>
 #include <link.h>
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <map>
 #include <malloc.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <time.h>
 
@@ -93,10 +95,11 @@ namespace
         {
         }
 
-        void finish()
+        void finish() { finish (nowMs() - start, threadCpuMs() - cpuStart); }
+
+        /** Prints the given time and CPU time for the step, with the memory it added so far. */
+        void finish (double elapsed, double cpuElapsed)
         {
-            const auto elapsed = nowMs() - start;
-            const auto cpuElapsed = threadCpuMs() - cpuStart;
             const auto after = Memory::now();
             std::cout << name << ".ms " << elapsed << "\n"
                       << name << ".cpuMs " << cpuElapsed << "\n"
@@ -113,7 +116,12 @@ namespace
         double cpuStart = threadCpuMs();
     };
 
-    juce::File vst3Bundle() { return juce::File (juce::File (CV_VST3_BUNDLE).getFullPathName()); }
+    /** The build's bundle, or the one CV_VST3_BUNDLE names (another build, to compare). */
+    juce::File vst3Bundle()
+    {
+        const auto bundle = juce::SystemStats::getEnvironmentVariable ("CV_VST3_BUNDLE", CV_VST3_BUNDLE);
+        return juce::File (juce::File (bundle).getFullPathName());
+    }
 
     juce::File binaryOf (const juce::File& bundle)
     {
@@ -327,27 +335,131 @@ namespace
     };
 
 #if JUCE_LINUX
-    bool screenShowsEditorBackground (juce::Rectangle<int> area)
+    /** The CPU time the given thread has used so far. */
+    double cpuMsOfThread (pthread_t thread)
     {
-        auto* display = XOpenDisplay (nullptr);
-        if (display == nullptr)
-            return false;
+        clockid_t clock {};
+        timespec t {};
+        if (pthread_getcpuclockid (thread, &clock) != 0 || clock_gettime (clock, &t) != 0)
+            return 0.0;
+        return (double) t.tv_sec * 1000.0 + (double) t.tv_nsec / 1.0e6;
+    }
 
-        bool found = false;
-        if (auto* image = XGetImage (display, DefaultRootWindow (display), area.getX(), area.getY(),
-                                     (unsigned) area.getWidth(), (unsigned) area.getHeight(), AllPlanes, ZPixmap))
+    /** Watches the editor's area on the screen from a thread and a display connection of its
+        own, so that looking costs the message thread nothing, and records each change: lines
+        across and down the whole area, with the time and the message thread's CPU time. The
+        editor's first whole frame is the last change, once the screen has stayed as it is. */
+    class FrameWatcher : private juce::Thread
+    {
+    public:
+        struct Change
         {
-            for (const auto& point : { juce::Point<int> (3, 790), juce::Point<int> (500, 5), juce::Point<int> (1018, 400) })
-                found = found || (XGetPixel (image, point.x, point.y) & 0xffffff) == 0xebebeb;
+            double ms = 0.0; // since the watch began
+            double messageThreadCpuMs = 0.0;
+            std::vector<unsigned long> pixels;
+        };
+
+        FrameWatcher (juce::Rectangle<int> areaOnScreen, double startMs)
+            : juce::Thread ("Frame watcher"), area (areaOnScreen), start (startMs), messageThread (pthread_self()),
+              display (XOpenDisplay (nullptr))
+        {
+            if (display != nullptr)
+                startThread();
+        }
+
+        ~FrameWatcher() override
+        {
+            stopThread (1000);
+            if (display != nullptr)
+                XCloseDisplay (display);
+        }
+
+        FrameWatcher (const FrameWatcher&) = delete;
+        FrameWatcher& operator= (const FrameWatcher&) = delete;
+
+        /** True once the editor's window colour shows at a corner, the top or the right edge. */
+        bool seesEditorBackground() const { return editorSeen.load(); }
+
+        /** Stops watching and gives the change that brought the screen to what it shows now. */
+        Change lastChange()
+        {
+            stopThread (1000);
+            const juce::ScopedLock lock (changesLock);
+            return changes.empty() ? Change {} : changes.back();
+        }
+
+    private:
+        void run() override
+        {
+            while (!threadShouldExit())
+            {
+                auto pixels = linesAcrossTheArea();
+                const auto ms = nowMs() - start;
+                const auto cpuMs = cpuMsOfThread (messageThread);
+                const juce::ScopedLock lock (changesLock);
+                if (changes.empty() || changes.back().pixels != pixels)
+                {
+                    editorSeen = showsEditorBackground();
+                    changes.push_back ({ ms, cpuMs, std::move (pixels) });
+                }
+            }
+        }
+
+        /** Five rows and five columns through the area, edges included. */
+        std::vector<unsigned long> linesAcrossTheArea() const
+        {
+            std::vector<unsigned long> pixels;
+            const auto w = area.getWidth(), h = area.getHeight();
+            for (const auto y : { 3, h / 4, h / 2, 3 * h / 4, h - 4 })
+                appendLine (pixels, { area.getX(), area.getY() + y, w, 1 });
+            for (const auto x : { 3, w / 4, w / 2, 3 * w / 4, w - 4 })
+                appendLine (pixels, { area.getX() + x, area.getY(), 1, h });
+            return pixels;
+        }
+
+        void appendLine (std::vector<unsigned long>& pixels, juce::Rectangle<int> line) const
+        {
+            auto* image = XGetImage (display, DefaultRootWindow (display), line.getX(), line.getY(),
+                                     (unsigned) line.getWidth(), (unsigned) line.getHeight(), AllPlanes, ZPixmap);
+            if (image == nullptr)
+                return;
+            for (int y = 0; y < line.getHeight(); ++y)
+                for (int x = 0; x < line.getWidth(); ++x)
+                    pixels.push_back (XGetPixel (image, x, y) & 0xffffff);
             XDestroyImage (image);
         }
 
-        XCloseDisplay (display);
-        return found;
-    }
+        bool showsEditorBackground() const
+        {
+            for (const auto& point : { juce::Point<int> (3, 790), juce::Point<int> (500, 5), juce::Point<int> (1018, 400) })
+            {
+                auto* image = XGetImage (display, DefaultRootWindow (display), area.getX() + point.x, area.getY() + point.y, 1, 1, AllPlanes, ZPixmap);
+                if (image == nullptr)
+                    continue;
+                const auto pixel = XGetPixel (image, 0, 0) & 0xffffff;
+                XDestroyImage (image);
+                if (pixel == 0xebebeb)
+                    return true;
+            }
+            return false;
+        }
+
+        const juce::Rectangle<int> area;
+        const double start;
+        const pthread_t messageThread;
+        Display* const display;
+        std::atomic<bool> editorSeen { false };
+        juce::CriticalSection changesLock;
+        std::vector<Change> changes;
+    };
+
+    // How long the screen must stay unchanged after the editor shows before its frame counts
+    // as whole: the editor paints nothing by itself once open.
+    constexpr double settleMs = 300.0;
 
     /** Creates the editor (timed as "createEditor") and shows it in a window until its first
-        frame is on the screen (timed as "firstFrame"). */
+        whole frame is on the screen (timed as "firstFrame"; the memory figures are taken once
+        the screen has settled). */
     void measureEditor (juce::AudioPluginInstance& plugin, const std::string& name)
     {
         juce::DocumentWindow window ("Host", juce::Colours::black, 0, true);
@@ -361,16 +473,22 @@ namespace
             return;
 
         Step frame { name + ".firstFrame" };
-        window.setContentOwned (editor, true);
-        window.setVisible (true);
         const auto start = nowMs();
-        while (nowMs() - start < previewDeadlineMs)
+        const auto cpuStart = threadCpuMs();
+        window.setContentOwned (editor, true);
+        FrameWatcher watcher (window.getScreenBounds().withSize (editor->getWidth(), editor->getHeight()), start);
+        window.setVisible (true);
+
+        auto seenAt = 0.0;
+        while (nowMs() - start < previewDeadlineMs && (seenAt == 0.0 || nowMs() - seenAt < settleMs))
         {
             juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
-            if (screenShowsEditorBackground (window.getScreenBounds()))
-                break;
+            if (seenAt == 0.0 && watcher.seesEditorBackground())
+                seenAt = nowMs();
         }
-        frame.finish();
+
+        const auto whole = watcher.lastChange();
+        frame.finish (seenAt == 0.0 ? -1.0 : whole.ms, whole.messageThreadCpuMs - cpuStart);
     }
 #endif
 } // namespace
