@@ -244,6 +244,7 @@ report_step() {
     read -r hx hy hw hh <<<"$(geometry "$host")"
     printf '%-5s %-22s editor %4s x %-4s  host window %4s x %-4s\n' "$format" "$step" "$ew" "$eh" "$hw" "$hh"
     echo "$format,$step,$ew,$eh,$hw,$hh" >>"$out/sizes.csv"
+    shoot_host_window "$format-${step//[^a-z0-9]/}"
     if [ "$ew" != "$expected_width" ] || [ "$eh" != "$expected_height" ]; then
         fail "$format $step: the editor is $ew x $eh, not $expected_width x $expected_height"
     fi
@@ -252,12 +253,19 @@ report_step() {
     fi
 }
 
+# A picture of Ardour's plug-in window at half size, for looking at what a step left.
+shoot_host_window() {
+    local x y w h
+    read -r x y w h <<<"$(geometry "$host")"
+    import -window root "$scratch/screen.png"
+    convert "$scratch/screen.png" -crop "${w}x${h}+$x+$y" +repage -resize 50% "$out/$1.png"
+}
+
 # Clicks a point given in the editor's design coordinates (1024 x 800), at its current scale.
 click_in_editor() {
     local editor ex ey ew eh
     editor="$(editor_window "$host")"
     read -r ex ey ew eh <<<"$(geometry "$editor")"
-    [ -z "${ARDOUR_CHECK_DEBUG:-}" ] || echo "click at $((ex + $1 * ew / design_width)) $((ey + $2 * ew / design_width)) (editor $editor at $ex $ey $ew x $eh)"
     xdotool mousemove $((ex + $1 * ew / design_width)) $((ey + $2 * ew / design_width)) click 1
     xdotool mousemove 1 1
 }
@@ -309,7 +317,7 @@ check_format() {
     local width
     for width in 1536 2048 1024; do
         # The size button (design bounds 798, 10, 40 x 24).
-        sleep "${ARDOUR_CHECK_PAUSE:-0}"; click_in_editor 818 22
+        click_in_editor 818 22
         wait_for 10 editor_size_is "$width" $((width * design_height / design_width)) || true
         host_settles 10 || true
         report_step "$format" "button -> $width" "$width"
@@ -353,6 +361,7 @@ check_corner_drag() {
         read -r _ _ ew eh <<<"$(geometry "$editor")"
         read -r _ _ hw hh <<<"$(geometry "$host")"
         printf '%-5s %-22s editor %4s x %-4s  host window %4s x %-4s\n' "$format" "corner -> ${size/ / x }" "$ew" "$eh" "$hw" "$hh"
+        shoot_host_window "$format-corner${size/ /x}"
         echo "$format,corner ${size/ /x},$ew,$eh,$hw,$hh" >>"$out/sizes.csv"
         if [ "$ew" -lt 768 ] || [ "$ew" -gt 2048 ] || [ "$eh" != $((ew * design_height / design_width)) ] && [ "$eh" != $(((ew * design_height + design_width / 2) / design_width)) ]; then
             fail "$format corner -> $size: the editor is $ew x $eh"
