@@ -109,6 +109,13 @@ setup_home() {
   </Extra>
 </Ardour>
 CONFIG
+}
+
+# Ardour's VST3 scanner writes the cache that Ardour reads at start. It runs before each session
+# is made: a run of Ardour leaves the scan log in a state where the Lua interpreter skips the
+# plug-in.
+scan_vst3() {
+    rm -f "$HOME/.config/ardour7/plugin_metadata/scan_log"
     LD_LIBRARY_PATH=/usr/lib/ardour7 /usr/lib/ardour7/ardour-vst3-scanner -q -f "$HOME/.vst3/ChordVelvanePlugin.vst3" \
         >"$scratch/vst3-scan.log" 2>&1 || { cat "$scratch/vst3-scan.log"; fail "Ardour's VST3 scanner rejects the bundle"; }
     vst3_uid="$(grep -ho 'VST3Info uid="[0-9A-F]*"' "$HOME"/.cache/ardour7/vst/*.v3i | head -n 1 | cut -d '"' -f 2)"
@@ -140,6 +147,7 @@ window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 
 make_session() {
     local format="$1" session_dir="$2" name="$3"
     local type uri
+    scan_vst3
     if [ "$format" = lv2 ]; then type=LV2 uri="$lv2_uri"; else type=VST3 uri="$vst3_uid"; fi
     cat >"$scratch/make_session.lua" <<LUA
 AudioEngine:set_backend ("None (Dummy)", "", "")
@@ -347,8 +355,10 @@ host_has_opened() {
     [ -n "$editor" ] && [ "$editor" != "$window" ]
 }
 
-# Resizes Ardour's window as its corner would and checks the editor keeps 1024:800 within
-# 768 x 600 .. 2048 x 1600.
+# Resizes Ardour's window as its corner would (through the window manager) and checks the editor
+# keeps 1024:800 within 768 x 600 .. 2048 x 1600, and Ardour's window follows it. Ardour keeps
+# its window at least as large as the size the plug-in last asked for (for the LV2, suil's
+# wrapper makes that size the window's minimum), so a smaller size is refused, not an error.
 check_corner_drag() {
     local format="$1" size ew eh hw hh editor
     for size in "1400 900" "600 500" "2500 1900" "1300 1100"; do
@@ -365,6 +375,9 @@ check_corner_drag() {
         echo "$format,corner ${size/ /x},$ew,$eh,$hw,$hh" >>"$out/sizes.csv"
         if [ "$ew" -lt 768 ] || [ "$ew" -gt 2048 ] || [ "$eh" != $((ew * design_height / design_width)) ] && [ "$eh" != $(((ew * design_height + design_width / 2) / design_width)) ]; then
             fail "$format corner -> $size: the editor is $ew x $eh"
+        fi
+        if [ "$hw" != "$ew" ] || [ $((hh - eh)) -lt 0 ] || [ $((hh - eh)) -gt 80 ]; then
+            fail "$format corner -> $size: Ardour's window ($hw x $hh) does not follow the editor ($ew x $eh)"
         fi
     done
 }
