@@ -197,8 +197,8 @@ PYTHON
 
 # ---------------------------------------------------------------------------------------------
 # Windows: Ardour's plug-in window (the top-level window titled with the plug-in's name and
-# format) and the editor's own X window inside it (the one JUCE made: WM_CLASS "ChordVelvanePlugin"
-# is not set on it, so it is found as the window of the editor's size that has no child).
+# format) and the editor's own X window inside it, the innermost one (JUCE's window, which holds
+# the editor and has no child windows).
 
 host_window() { xdotool search --onlyvisible --name "ChordVelvanePlugin.*\\[$1\\]" 2>/dev/null | head -n 1; }
 
