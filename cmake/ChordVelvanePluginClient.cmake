@@ -44,6 +44,9 @@
 # patches/juce_LV2_Client_resize.patch lets the host's window follow the editor when the editor
 # keeps its own limits and proportions against a size the host asked for: the wrapper tells the
 # host the size the editor took, once the host's resize call has returned.
+# patches/juce_LV2_Client_host_window.patch shrinks the host's window with the editor where the
+# host only lets it grow: GTK 2 hosts embedding through suil (Ardour) keep their window at its
+# largest size, leave the editor in empty space and soon stretch it back over that space.
 #
 # The formats are therefore built from a copy of the plug-in client module with the patches
 # applied. Works with Debian's package and with an upstream checkout given as CV_JUCE_PATH.
@@ -62,7 +65,7 @@ function(cv_use_patched_plugin_client)
         juce_VST3_Wrapper_long_blocks.patch)
     _cv_patch_client_source("${original}" "${copy}" LV2/juce_LV2_Client.cpp
         juce_LV2_Client_host_data.patch juce_LV2_Client_description.patch juce_LV2_Client_transport.patch
-        juce_LV2_Client_block_length.patch juce_LV2_Client_resize.patch)
+        juce_LV2_Client_block_length.patch juce_LV2_Client_resize.patch juce_LV2_Client_host_window.patch)
 
     if(TARGET ChordVelvanePlugin_VST3)
         set(headers "${CMAKE_BINARY_DIR}/juce_patched/include")

@@ -3,6 +3,7 @@
 #   tools/setup.sh             the Linux build and its tests
 #   tools/setup.sh --windows   also the Windows cross build (MinGW-w64) and its tests (Wine), and
 #                              the sources of the image libraries built for Windows
+#   tools/setup.sh --ardour    also Ardour and openbox, for tools/ardour_check.sh
 set -euo pipefail
 
 packages=(
@@ -31,14 +32,20 @@ windows_packages=(
     nsis
 )
 
+# Ardour and a window manager for tools/ardour_check.sh.
+ardour_packages=(ardour openbox)
+
 with_windows=false
+with_ardour=false
 for argument in "$@"; do
     case "$argument" in
         --windows) with_windows=true ;;
-        *) echo "usage: tools/setup.sh [--windows]" >&2; exit 2 ;;
+        --ardour) with_ardour=true ;;
+        *) echo "usage: tools/setup.sh [--windows] [--ardour]" >&2; exit 2 ;;
     esac
 done
 $with_windows && packages+=("${windows_packages[@]}")
+$with_ardour && packages+=("${ardour_packages[@]}")
 
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"

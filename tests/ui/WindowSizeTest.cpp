@@ -126,6 +126,33 @@ namespace
         EXPECT_EQ (fixture.getEditor().getWindowSizeController().getMode(), 0); // 1024 is the nearest
     }
 
+    /** Some hosts set the editor's size as their window has it, without the constrainer (JUCE's
+        VST3 wrapper passes Ardour's window size on so when its corner is dragged): the editor
+        then takes the constrainer's size, which the wrapper reports back to the host. */
+    TEST (WindowSize, ASizeSetWithoutTheConstrainerIsBroughtBackToTheProportionsAndLimits)
+    {
+        struct Case
+        {
+            juce::Rectangle<int> asked, given;
+        };
+        const Case cases[] = {
+            { { 1400, 866 }, { 1400, 1094 } }, // the width leads, as with the constrainer
+            { { 600, 500 }, { 768, 600 } },
+            { { 2500, 1866 }, { 2048, 1600 } },
+            { { 1536, 1200 }, { 1536, 1200 } }, // a size that keeps them stays
+        };
+
+        EditorFixture fixture;
+        auto& editor = fixture.getEditor();
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE (c.asked.toString());
+            editor.setSize (c.asked.getWidth(), c.asked.getHeight());
+            editor.getWindowSizeController().keepProportionsAndLimits();
+            EXPECT_EQ (sizeOf (editor), c.given);
+        }
+    }
+
     TEST (WindowSize, ARememberedSizeTooLargeForTheScreenOpensReducedAndStaysRemembered)
     {
         EditorFixture fixture;

@@ -141,6 +141,20 @@ void WindowSizeController::editorResized()
     if (!fitting && editor.getWidth() > 0)
         rememberedWidth = editor.getWidth();
     showSizeOnButton();
+    if (!keepsProportionsAndLimits (editor.getWidth(), editor.getHeight()))
+        triggerAsyncUpdate();
+}
+
+bool WindowSizeController::keepsProportionsAndLimits (int width, int height)
+{
+    // JUCE's constrainer may round the other way from heightForWidth by a pixel.
+    return width >= minimumWidth && width <= maximumWidth && std::abs (height - heightForWidth (width)) <= 1;
+}
+
+void WindowSizeController::keepProportionsAndLimits()
+{
+    if (editor.getWidth() > 0 && !keepsProportionsAndLimits (editor.getWidth(), editor.getHeight()))
+        editor.setBoundsConstrained (editor.getBounds());
 }
 
 void WindowSizeController::setEditorWidth (int width)
@@ -207,6 +221,7 @@ void WindowSizeController::parentHierarchyChanged()
 
 void WindowSizeController::handleAsyncUpdate()
 {
+    keepProportionsAndLimits();
     fitToScreen();
     showSizeOnButton();
 }

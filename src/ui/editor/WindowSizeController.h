@@ -64,8 +64,15 @@ public:
     void fitToScreen();
 
     /** Called from the editor's resized(): a size given by the host, the window's corner or the
-        button is remembered; the button shows the nearest of its three sizes. */
+        button is remembered; the button shows the nearest of its three sizes. A size of other
+        proportions or beyond the limits is then brought back to them. */
     void editorResized();
+
+    /** Gives the editor the size the constrainer makes of its current one, when that breaks the
+        proportions or the limits: some hosts set the editor's size without asking the constrainer
+        (Ardour's VST3 window, dragged by its corner). Runs by itself after such a size, once the
+        host's call has returned, so that the host hears of the new size. */
+    void keepProportionsAndLimits();
 
     /** The size mode the button shows: the one of the three sizes nearest the editor's width. */
     int getMode() const noexcept { return button.getShownMode(); }
@@ -91,6 +98,7 @@ private:
     void handleAsyncUpdate() override;
     std::optional<juce::Rectangle<int>> roomOnTheDisplay() const;
     int nextWidthOfTheButton() const;
+    static bool keepsProportionsAndLimits (int width, int height);
     void keepTheAppsWindowOnTheScreen();
     void setEditorWidth (int width);
     void showSizeOnButton();
