@@ -127,7 +127,7 @@ TEST (Lv2EditorInAGrowOnlyHost, TheHostsWindowShrinksToTheEditor)
     if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
         GTEST_SKIP() << "opening a plug-in window needs a display (run under xvfb-run)";
 
-    const std::string bundle = std::string (CV_LV2_FOLDER) + "/ChordVelvanePlugin.lv2/";
+    const auto bundle = chord_velvane::host_test::lv2Folder().getChildFile ("ChordVelvanePlugin.lv2").getFullPathName().toStdString() + "/";
     auto* library = dlopen ((bundle + "libChordVelvanePlugin.so").c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE (library, nullptr) << dlerror();
     const auto pluginDescriptorOf = (LV2_Descriptor_Function) dlsym (library, "lv2_descriptor");

@@ -50,6 +50,15 @@ juce::File builtVst3Binary()
     return juce::File (installedOrBuilt ("CV_VST3_BINARY", CV_VST3_BINARY));
 }
 
+juce::File lv2Folder()
+{
+#ifdef CV_LV2_FOLDER
+    return juce::File (juce::File (installedOrBuilt ("CV_LV2_FOLDER", CV_LV2_FOLDER)).getFullPathName()); // resolves the "../.."
+#else
+    return {};
+#endif
+}
+
 std::string nameOf (PluginFormat format)
 {
     return format == PluginFormat::vst3 ? "VST3" : "LV2";
@@ -86,7 +95,7 @@ namespace
         static juce::LV2PluginFormat format;
         static const bool searched = [&]
         {
-            format.searchPathsForPlugins (juce::FileSearchPath (juce::File (installedOrBuilt ("CV_LV2_FOLDER", CV_LV2_FOLDER)).getFullPathName()), false, false);
+            format.searchPathsForPlugins (juce::FileSearchPath (lv2Folder().getFullPathName()), false, false);
             return true;
         }();
         juce::ignoreUnused (searched);

@@ -29,6 +29,9 @@ bool isBuilt (PluginFormat);
 
 /** The built VST3 module, inside its bundle (the .so on Linux, the .vst3 DLL on Windows). */
 juce::File builtVst3Binary();
+
+/** The folder the LV2 bundle is hosted from: the build's, or the installed one CV_LV2_FOLDER names. */
+juce::File lv2Folder();
 std::string nameOf (PluginFormat);
 void PrintTo (PluginFormat, std::ostream*);
 
