@@ -77,14 +77,19 @@ namespace
         return usage.ru_minflt + usage.ru_majflt;
     }
 
-    /** CPU time of the calling thread: unlike the wall clock, barely moved by other processes
-        competing for the cores, so it tells a step's own cost on a busy machine. */
-    double threadCpuMs()
+    /** The CPU time the given thread has used so far. */
+    double cpuMsOfThread (pthread_t thread)
     {
+        clockid_t clock {};
         timespec t {};
-        clock_gettime (CLOCK_THREAD_CPUTIME_ID, &t);
+        if (pthread_getcpuclockid (thread, &clock) != 0 || clock_gettime (clock, &t) != 0)
+            return 0.0;
         return (double) t.tv_sec * 1000.0 + (double) t.tv_nsec / 1.0e6;
     }
+
+    /** CPU time of the calling thread: unlike the wall clock, barely moved by other processes
+        competing for the cores, so it tells a step's own cost on a busy machine. */
+    double threadCpuMs() { return cpuMsOfThread (pthread_self()); }
 
     /** Prints the time and the memory a step added, as "name.ms", "name.rssMiB" and so on. */
     class Step
@@ -335,16 +340,6 @@ namespace
     };
 
 #if JUCE_LINUX
-    /** The CPU time the given thread has used so far. */
-    double cpuMsOfThread (pthread_t thread)
-    {
-        clockid_t clock {};
-        timespec t {};
-        if (pthread_getcpuclockid (thread, &clock) != 0 || clock_gettime (clock, &t) != 0)
-            return 0.0;
-        return (double) t.tv_sec * 1000.0 + (double) t.tv_nsec / 1.0e6;
-    }
-
     /** Watches the editor's area on the screen from a thread and a display connection of its
         own, so that looking costs the message thread nothing, and records each change: lines
         across and down the whole area, with the time and the message thread's CPU time. The
